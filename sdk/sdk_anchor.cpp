@@ -1,0 +1,1 @@
+// Keeps the sdk library non-empty before its first stand-in lands.
