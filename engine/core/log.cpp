@@ -22,22 +22,36 @@ void emit(std::string_view level, std::string_view line) {
 }
 }  // namespace
 
-void set_debug(bool on) { g_debug = on; }
-bool debug_enabled() { return g_debug; }
+void set_debug(bool on) {
+  g_debug = on;
+}
+bool debug_enabled() {
+  return g_debug;
+}
 
 void set_file(const std::filesystem::path& path) {
   if (g_file.is_open()) g_file.close();
   if (!path.empty()) g_file.open(path, std::ios::app);
 }
 
-void error(std::string_view line) { emit("[error] ", line); }
-void warning(std::string_view line) { emit("[warning] ", line); }
+void error(std::string_view line) {
+  emit("[error] ", line);
+}
+void warning(std::string_view line) {
+  emit("[warning] ", line);
+}
 void debug(std::string_view line) {
   if (g_debug) emit("", line);
 }
 
-Capture::Capture() : previous_(g_capture) { g_capture = this; }
-Capture::~Capture() { g_capture = previous_; }
-void Capture::append(std::string_view line) { text_.append(line); }
+Capture::Capture() : previous_(g_capture) {
+  g_capture = this;
+}
+Capture::~Capture() {
+  g_capture = previous_;
+}
+void Capture::append(std::string_view line) {
+  text_.append(line);
+}
 
 }  // namespace eng::log

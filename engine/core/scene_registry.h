@@ -1,0 +1,28 @@
+#pragma once
+// Scene names and the builders that fill a fresh scene with its objects.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class World;
+using SceneBuilder = std::function<void(World&)>;
+
+class SceneRegistry {
+ public:
+  void add(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+  }
+  const SceneBuilder* find(std::string_view name) const {
+    auto it = builders_.find(name);
+    return it == builders_.end() ? nullptr : &it->second;
+  }
+  bool contains(std::string_view name) const { return find(name) != nullptr; }
+
+ private:
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+};
+
+}  // namespace eng
