@@ -1,0 +1,54 @@
+#include "app/options.h"
+
+#include <string_view>
+
+#include "engine/automation/fields.h"
+#include "engine/platform/device.h"
+
+namespace app {
+
+const char* const kUsage =
+    "usage: gohanpan [--headless] [--script FILE|-] [--data-dir DIR] [--lang CODE]\n"
+    "                [--seed N] [--dev-host] [--screen WxH]\n";
+
+std::optional<std::string> parse_options(int argc, char** argv, Options& out) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string_view(argv[++i]);
+    };
+    if (flag == "--headless") {
+      out.headless = true;
+    } else if (flag == "--dev-host") {
+      out.dev_host = true;
+    } else if (flag == "--script") {
+      auto v = value();
+      if (!v || v->empty()) return "--script needs a file or -";
+      out.script = std::string(*v);
+    } else if (flag == "--data-dir") {
+      auto v = value();
+      if (!v || v->empty()) return "--data-dir needs a folder";
+      out.data_dir = std::filesystem::path(*v);
+    } else if (flag == "--lang") {
+      auto v = value();
+      auto code = v ? eng::parse_int(*v) : std::nullopt;
+      if (!code || *code < 0) return "--lang needs a language code";
+      out.lang = *code;
+    } else if (flag == "--seed") {
+      auto v = value();
+      auto seed = v ? eng::parse_int(*v) : std::nullopt;
+      if (!seed || *seed < 0) return "--seed needs a whole number";
+      out.seed = static_cast<uint64_t>(*seed);
+    } else if (flag == "--screen") {
+      auto v = value();
+      if (!v || !eng::parse_screen_size(*v, out.screen_width, out.screen_height))
+        return "--screen needs WIDTHxHEIGHT";
+    } else {
+      return "unknown option '" + std::string(flag) + "'";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#include "app/runtime.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/automation/console.h"
+#include "engine/automation/core_commands.h"
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "game/common/GameScenes.h"
+
+namespace app {
+namespace {
+// A frame after the window was hidden must not jump the game forward.
+constexpr double kLongestFrame = 1.0 / 15.0;
+}  // namespace
+
+Runtime::Runtime(const Options& options) : options_(options) {
+  device_ = eng::detect_device(options.dev_host);
+  if (options.lang) device_.language_code = *options.lang;
+  device_.screen_width = options.screen_width;
+  device_.screen_height = options.screen_height;
+
+  data_dir_ = eng::resolve_data_dir(options.data_dir, options.dev_host);
+  std::error_code ec;
+  std::filesystem::create_directories(data_dir_, ec);
+  if (options.dev_host) eng::log::set_file(data_dir_ / "gohanpan.log");
+  store_ = eng::SaveStore::open(data_dir_);
+
+  world_ = std::make_unique<eng::World>();
+  world_->random().seed(options.seed);
+  world_->provide(device_);
+  world_->provide(*store_);
+  world_->provide(fields_);
+  game::RegisterScenes(*world_);
+  if (world_->scenes().contains("SplashScene")) world_->load_scene_now("SplashScene");
+}
+
+Runtime::~Runtime() {
+  world_.reset();
+  eng::log::set_file({});
+}
+
+int Runtime::run_script() {
+  eng::Console console(std::cout, std::cerr);
+  eng::add_core_commands(console, *world_, *store_, fields_);
+  if (*options_.script == "-") return console.run(std::cin);
+  std::ifstream file(*options_.script);
+  if (!file) {
+    std::cerr << "error: cannot read script '" << *options_.script << "'\n";
+    return 2;
+  }
+  return console.run(file);
+}
+
+int Runtime::run_window() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    eng::log::error(std::string("cannot start video: ") + SDL_GetError());
+    return 1;
+  }
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (bool running = true; running;) {
+    for (SDL_Event e; SDL_PollEvent(&e);)
+      if (e.type == SDL_QUIT) running = false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / freq);
+    last = now;
+    world_->frame(dt);
+  }
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace app

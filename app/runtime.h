@@ -1,0 +1,36 @@
+#pragma once
+// Everything one run of the game owns: the world, its services and the game's
+// scenes, set up from the command line.
+#include <memory>
+
+#include "app/options.h"
+#include "engine/automation/fields.h"
+#include "engine/core/world.h"
+#include "engine/platform/device.h"
+#include "engine/store/save_store.h"
+
+namespace app {
+
+class Runtime {
+ public:
+  explicit Runtime(const Options& options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Runs the console script; the process's exit status.
+  int run_script();
+  // The window's frame loop until the player closes it.
+  int run_window();
+
+ private:
+  Options options_;
+  eng::Device device_;
+  std::filesystem::path data_dir_;
+  std::unique_ptr<eng::SaveStore> store_;
+  eng::Fields fields_;
+  // Last: torn down first, while the services its objects use still exist.
+  std::unique_ptr<eng::World> world_;
+};
+
+}  // namespace app
