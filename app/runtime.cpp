@@ -9,6 +9,7 @@
 #include "engine/automation/core_commands.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "game/common/GameContext.h"
 #include "game/common/GameScenes.h"
 
 namespace app {
@@ -34,12 +35,13 @@ Runtime::Runtime(const Options& options) : options_(options) {
   world_->provide(device_);
   world_->provide(*store_);
   world_->provide(fields_);
-  game::RegisterScenes(*world_);
+  game::Install(*world_);
   if (world_->scenes().contains("SplashScene")) world_->load_scene_now("SplashScene");
 }
 
 Runtime::~Runtime() {
   world_.reset();
+  game::SetGameWorld(nullptr);
   eng::log::set_file({});
 }
 

@@ -1,9 +1,33 @@
 #include "game/common/GameScenes.h"
 
+#include "engine/automation/fields.h"
 #include "engine/core/world.h"
+#include "game/common/GameContext.h"
+#include "game/common/LongLivedObjects.h"
+#include "game/common/MainController.h"
+#include "game/common/Util.h"
+#include "game/shell/splash/SplashManager.h"
+#include "game/shell/test/TestManager.h"
 
 namespace game {
+namespace {
 
-void RegisterScenes(eng::World& world) { (void)world; }
+// A scene whose one controller object carries behaviour T.
+template <class T>
+void AddControllerScene(eng::World& world, const char* name, const char* controller) {
+  world.scenes().add(name, [controller](eng::World& w) {
+    EnsureLongLivedObjects(w);
+    w.set_controller(w.create(controller).add<T>());
+  });
+}
+
+}  // namespace
+
+void Install(eng::World& world) {
+  SetGameWorld(&world);
+  if (auto* fields = world.service<eng::Fields>()) MainController::BindFields(*fields);
+  AddControllerScene<SplashManager>(world, Util::SCENE_SPLASH, "SplashManager");
+  AddControllerScene<TestManager>(world, Util::SCENE_TEST, "TestManager");
+}
 
 }  // namespace game

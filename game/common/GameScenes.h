@@ -1,5 +1,5 @@
 #pragma once
-// Every scene of the game, registered by name with its builder.
+// Installs the game into a world: its scenes by name and its console fields.
 
 namespace eng {
 class World;
@@ -7,6 +7,6 @@ class World;
 
 namespace game {
 
-void RegisterScenes(eng::World& world);
+void Install(eng::World& world);
 
 }  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// A world with a fresh save store and a device, with the game installed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/automation/fields.h"
+#include "engine/core/world.h"
+#include "engine/platform/device.h"
+#include "engine/store/save_store.h"
+#include "game/common/GameContext.h"
+#include "game/common/GameScenes.h"
+#include "game/common/MainController.h"
+
+namespace game::test_support {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("gohanpan-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    store_ = eng::SaveStore::open(dir_);
+    device_.platform_code = eng::kPlatformDevice;
+    device_.language_code = eng::kLanguageJapanese;
+    MainController::ResetState();
+  }
+  void TearDown() override {
+    world_.reset();
+    SetGameWorld(nullptr);
+    store_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  // Builds the world; change device_ before calling it.
+  eng::World& Start() {
+    world_ = std::make_unique<eng::World>();
+    world_->provide(device_);
+    world_->provide(*store_);
+    world_->provide(fields_);
+    Install(*world_);
+    return *world_;
+  }
+  void Run(double seconds) {
+    const long frames = std::lround(seconds * 60);
+    for (long i = 0; i < frames; ++i) world_->frame(eng::World::kHeadlessFrame);
+  }
+  eng::SaveStore& store() { return *store_; }
+  eng::World& world() { return *world_; }
+
+  eng::Device device_;
+  eng::Fields fields_;
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<eng::SaveStore> store_;
+  std::unique_ptr<eng::World> world_;
+};
+
+}  // namespace game::test_support
