@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << *why << "\n" << app::kUsage;
     return 2;
   }
+  options.asset_root = app::find_asset_root(argv[0]);
   app::Runtime runtime(options);
   if (options.script) return runtime.run_script();
   if (options.headless) return 0;

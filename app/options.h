@@ -16,6 +16,7 @@ struct Options {
   bool dev_host = false;
   int screen_width = 1080;
   int screen_height = 1920;
+  std::filesystem::path asset_root;  // not a flag: found from where the binary is
 };
 
 // Fills `out`, or returns why the command line is wrong.

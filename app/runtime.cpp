@@ -1,5 +1,7 @@
 #include "app/runtime.h"
 
+#include "app/game_commands.h"
+
 #include <SDL.h>
 
 #include <fstream>
@@ -29,12 +31,15 @@ Runtime::Runtime(const Options& options) : options_(options) {
   std::filesystem::create_directories(data_dir_, ec);
   if (options.dev_host) eng::log::set_file(data_dir_ / "gohanpan.log");
   store_ = eng::SaveStore::open(data_dir_);
+  audio_.set_asset_root(options.asset_root);
+  audio_.open(options.headless);
 
   world_ = std::make_unique<eng::World>();
   world_->random().seed(options.seed);
   world_->provide(device_);
   world_->provide(*store_);
   world_->provide(fields_);
+  world_->provide(audio_);
   game::Install(*world_);
   if (world_->scenes().contains("SplashScene")) world_->load_scene_now("SplashScene");
 }
@@ -45,9 +50,19 @@ Runtime::~Runtime() {
   eng::log::set_file({});
 }
 
+std::filesystem::path find_asset_root(const char* argv0) {
+  std::error_code ec;
+  const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  const auto beside =
+      (ec ? std::filesystem::path(argv0) : exe).parent_path().parent_path() / "assets";
+  if (std::filesystem::is_directory(beside, ec)) return beside;
+  return GP_ASSET_DIR;
+}
+
 int Runtime::run_script() {
   eng::Console console(std::cout, std::cerr);
   eng::add_core_commands(console, *world_, *store_, fields_);
+  add_game_commands(console);
   if (*options_.script == "-") return console.run(std::cin);
   std::ifstream file(*options_.script);
   if (!file) {

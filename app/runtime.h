@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/options.h"
+#include "engine/audio/audio.h"
 #include "engine/automation/fields.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
@@ -29,8 +30,13 @@ class Runtime {
   std::filesystem::path data_dir_;
   std::unique_ptr<eng::SaveStore> store_;
   eng::Fields fields_;
+  eng::Audio audio_;
   // Last: torn down first, while the services its objects use still exist.
   std::unique_ptr<eng::World> world_;
 };
+
+// Where the baked pictures and sounds are: next to the binary's build folder
+// when it has one, else where the build put them.
+std::filesystem::path find_asset_root(const char* argv0);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
+#include "game/common/SoundManager.h"
 
 namespace game {
 
@@ -15,6 +16,12 @@ void EnsureLongLivedObjects(eng::World& world) {
   if (!world.find_of_type<LocalizeUtil>(true)) {
     // Marks itself persistent when it wakes as the shared instance.
     world.create("LocalizeUtil").add<LocalizeUtil>();
+  }
+  if (!world.find_of_type<SoundManager>(true)) {
+    eng::Object& o = world.create("Sound");
+    o.set_tag("Sound");
+    o.add<SoundManager>();
+    o.dont_destroy_on_load();  // at once: a scene may change before its first frame
   }
 }
 

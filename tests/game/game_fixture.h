@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "engine/automation/fields.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
@@ -26,6 +27,7 @@ class GameFixture : public ::testing::Test {
     device_.platform_code = eng::kPlatformDevice;
     device_.language_code = eng::kLanguageJapanese;
     MainController::ResetState();
+    audio_.open(true);
   }
   void TearDown() override {
     world_.reset();
@@ -39,6 +41,7 @@ class GameFixture : public ::testing::Test {
     world_->provide(device_);
     world_->provide(*store_);
     world_->provide(fields_);
+    world_->provide(audio_);
     Install(*world_);
     return *world_;
   }
@@ -51,6 +54,7 @@ class GameFixture : public ::testing::Test {
 
   eng::Device device_;
   eng::Fields fields_;
+  eng::Audio audio_;
 
  private:
   std::filesystem::path dir_;
