@@ -60,38 +60,38 @@ struct Context {
 
 class LayerCompiler {
  public:
-  LayerCompiler(Context& ctx, const PictureSpec& picture, const LayerSpec& spec, Lang lang)
-      : ctx_(ctx), picture_(picture), spec_(spec), lang_(lang) {}
+  LayerCompiler(Context& ctx, const RecipePicture& picture, const RecipeLayer& line, Lang lang)
+      : ctx_(ctx), picture_(picture), line_(line), lang_(lang) {}
 
   // Fills `layer` and appends its description; false after reporting a problem.
   bool run(Layer& layer, std::string& description) {
-    layer.where = spec_.where;
+    layer.where = line_.where;
     layer.box = {0, 0, double(picture_.width), double(picture_.height)};
-    if (auto* box = spec_.find("box"); box && !parse_box(*box, layer.box)) return false;
-    if (auto* outline = spec_.find("outline"); outline && !parse_outline(*outline, layer.outline)) {
+    if (auto* box = line_.find("box"); box && !parse_box(*box, layer.box)) return false;
+    if (auto* outline = line_.find("outline"); outline && !parse_outline(*outline, layer.outline)) {
       return false;
     }
-    if (auto* shadow = spec_.find("shadow"); shadow && !parse_shadow(*shadow, layer.shadow)) {
+    if (auto* shadow = line_.find("shadow"); shadow && !parse_shadow(*shadow, layer.shadow)) {
       return false;
     }
     std::string own;
     bool ok = false;
-    if (spec_.kind == "svg") {
+    if (line_.kind == "svg") {
       ok = svg(layer, own);
-    } else if (spec_.kind == "emoji") {
-      layer.draw = EmojiDraw{spec_.args[0]};
-      own = spec_.args[0];
+    } else if (line_.kind == "emoji") {
+      layer.draw = EmojiDraw{line_.args[0]};
+      own = line_.args[0];
       ok = true;
-    } else if (spec_.kind == "text") {
+    } else if (line_.kind == "text") {
       ok = text(layer, own);
-    } else if (spec_.kind == "rect") {
+    } else if (line_.kind == "rect") {
       ok = rect(layer, own);
-    } else if (spec_.kind == "pic") {
+    } else if (line_.kind == "pic") {
       ok = pic(layer, own);
     }
     if (!ok) return false;
     const Box& b = layer.box;
-    description += spec_.kind + " " + num(b.x) + "," + num(b.y) + "," + num(b.w) + "," + num(b.h);
+    description += line_.kind + " " + num(b.x) + "," + num(b.y) + "," + num(b.w) + "," + num(b.h);
     if (layer.outline.width > 0) {
       description += " outline " + num(layer.outline.width) + to_hex(layer.outline.color);
     }
@@ -105,23 +105,23 @@ class LayerCompiler {
 
  private:
   bool fail(const std::string& message) {
-    ctx_.problems.add(spec_.where, message);
+    ctx_.problems.add(line_.where, message);
     return false;
   }
 
-  bool color(std::string_view spec, Rgba& out) {
-    if (auto c = ctx_.palette.color(spec)) {
+  bool color(std::string_view written, Rgba& out) {
+    if (auto c = ctx_.palette.color(written)) {
       out = *c;
       return true;
     }
-    return fail("unknown colour '" + std::string(spec) +
+    return fail("unknown colour '" + std::string(written) +
                 "' (a palette name or #RRGGBB[AA], then @percent)");
   }
 
-  bool paint(std::string_view spec, Paint& out) {
-    auto parts = split(spec, ':');
+  bool paint(std::string_view written, Paint& out) {
+    auto parts = split(written, ':');
     if (parts.size() > 3)
-      return fail("a fill is COLOR or TOP:BOTTOM[:ANGLE], not '" + std::string(spec) + "'");
+      return fail("a fill is COLOR or TOP:BOTTOM[:ANGLE], not '" + std::string(written) + "'");
     if (!color(parts[0], out.from)) return false;
     if (parts.size() == 1) return true;
     out.gradient = true;
@@ -132,33 +132,33 @@ class LayerCompiler {
     return true;
   }
 
-  bool parse_box(std::string_view spec, Box& box) {
-    auto parts = split(spec, ',');
+  bool parse_box(std::string_view written, Box& box) {
+    auto parts = split(written, ',');
     if (parts.size() == 4 && parse_number(parts[0], box.x) && parse_number(parts[1], box.y) &&
         parse_number(parts[2], box.w) && parse_number(parts[3], box.h) && box.w > 0 && box.h > 0) {
       return true;
     }
-    return fail("a box is X,Y,W,H with W and H above 0, not '" + std::string(spec) + "'");
+    return fail("a box is X,Y,W,H with W and H above 0, not '" + std::string(written) + "'");
   }
 
-  bool parse_outline(std::string_view spec, Outline& outline) {
-    size_t colon = spec.find(':');
-    if (colon == std::string_view::npos || !parse_number(spec.substr(0, colon), outline.width) ||
+  bool parse_outline(std::string_view written, Outline& outline) {
+    size_t colon = written.find(':');
+    if (colon == std::string_view::npos || !parse_number(written.substr(0, colon), outline.width) ||
         outline.width <= 0) {
-      return fail("an outline is WIDTH:COLOR, not '" + std::string(spec) + "'");
+      return fail("an outline is WIDTH:COLOR, not '" + std::string(written) + "'");
     }
-    return color(spec.substr(colon + 1), outline.color);
+    return color(written.substr(colon + 1), outline.color);
   }
 
-  bool parse_shadow(std::string_view spec, Shadow& shadow) {
-    size_t colon = spec.find(':');
-    auto parts = split(spec.substr(0, colon), ',');
+  bool parse_shadow(std::string_view written, Shadow& shadow) {
+    size_t colon = written.find(':');
+    auto parts = split(written.substr(0, colon), ',');
     bool ok = colon != std::string_view::npos && (parts.size() == 2 || parts.size() == 3) &&
               parse_number(parts[0], shadow.dx) && parse_number(parts[1], shadow.dy) &&
               (parts.size() == 2 || (parse_number(parts[2], shadow.blur) && shadow.blur >= 0));
-    if (!ok) return fail("a shadow is DX,DY[,BLUR]:COLOR, not '" + std::string(spec) + "'");
+    if (!ok) return fail("a shadow is DX,DY[,BLUR]:COLOR, not '" + std::string(written) + "'");
     shadow.on = true;
-    return color(spec.substr(colon + 1), shadow.color);
+    return color(written.substr(colon + 1), shadow.color);
   }
 
   // The value a placeholder of the SVG takes: an opaque colour as #rrggbb,
@@ -180,7 +180,7 @@ class LayerCompiler {
   }
 
   bool svg(Layer& layer, std::string& own) {
-    const std::string& path = spec_.args[0];
+    const std::string& path = line_.args[0];
     if (path.size() < 5 || path.compare(path.size() - 4, 4, ".svg") != 0 || path[0] == '/' ||
         path.find("..") != std::string::npos) {
       return fail("svg wants a .svg path inside the svg folder, not '" + path + "'");
@@ -209,7 +209,7 @@ class LayerCompiler {
       filled.append(source, pos, open - pos);
       pos = close + 1;
       std::string value;
-      const std::string* given = kCommonKeys.count(name) ? nullptr : spec_.find(name);
+      const std::string* given = kCommonKeys.count(name) ? nullptr : line_.find(name);
       if (given) {
         if (!svg_value(name, *given, value)) return false;
       } else if (const Rgba* c = ctx_.palette.find(name)) {
@@ -222,7 +222,7 @@ class LayerCompiler {
       used.insert(name);
       filled += value;
     }
-    for (const auto& option : spec_.options) {
+    for (const auto& option : line_.options) {
       if (!kCommonKeys.count(option.key) && !used.count(option.key)) {
         return fail("svg/" + path + " has no {" + option.key + "}");
       }
@@ -236,31 +236,31 @@ class LayerCompiler {
     TextDraw draw;
     const std::string letter(1, lang_letter(lang_));
     bool per_language = false;
-    for (Lang l : kLangs) per_language |= spec_.find(std::string(1, lang_letter(l))) != nullptr;
+    for (Lang l : kLangs) per_language |= line_.find(std::string(1, lang_letter(l))) != nullptr;
     if (per_language && picture_.lang == LangForm::none) {
       return fail("text has strings per language, but " + picture_.name +
                   " has no lang=prefix or lang=suffix");
     }
-    if (const std::string* s = spec_.find(letter)) {
+    if (const std::string* s = line_.find(letter)) {
       draw.text = *s;
-    } else if (!spec_.args.empty()) {
-      draw.text = spec_.args[0];
+    } else if (!line_.args.empty()) {
+      draw.text = line_.args[0];
     } else {
       return fail("text has no string for " + letter + "= (give one, or one string for all)");
     }
     if (draw.text.empty()) return fail("text is empty");
-    const std::string* size = spec_.find("size");
+    const std::string* size = line_.find("size");
     if (!size || !parse_number(*size, draw.size) || draw.size <= 0) {
       return fail("text needs size=PIXELS above 0");
     }
-    const std::string* fill = spec_.find("color");
+    const std::string* fill = line_.find("color");
     if (!fill) return fail("text needs color=");
     if (!paint(*fill, draw.paint)) return false;
-    if (const std::string* font = spec_.find("font")) {
+    if (const std::string* font = line_.find("font")) {
       if (*font != "bold" && *font != "regular") return fail("font is bold or regular");
       draw.bold = *font == "bold";
     }
-    if (const std::string* align = spec_.find("align")) {
+    if (const std::string* align = line_.find("align")) {
       if (*align == "left") {
         draw.align = Align::left;
       } else if (*align == "right") {
@@ -279,11 +279,11 @@ class LayerCompiler {
 
   bool rect(Layer& layer, std::string& own) {
     RectDraw draw;
-    if (const std::string* radius = spec_.find("radius")) {
+    if (const std::string* radius = line_.find("radius")) {
       if (!parse_number(*radius, draw.radius) || draw.radius < 0)
         return fail("radius is a number of pixels");
     }
-    const std::string* fill = spec_.find("fill");
+    const std::string* fill = line_.find("fill");
     if (!fill) return fail("rect needs fill=");
     if (!paint(*fill, draw.paint)) return false;
     own = num(draw.radius) + " " + describe(draw.paint);
@@ -292,16 +292,16 @@ class LayerCompiler {
   }
 
   bool pic(Layer& layer, std::string&) {
-    auto it = ctx_.job_index.find(spec_.args[0]);
-    if (it == ctx_.job_index.end()) return fail("no picture named '" + spec_.args[0] + "'");
+    auto it = ctx_.job_index.find(line_.args[0]);
+    if (it == ctx_.job_index.end()) return fail("no picture named '" + line_.args[0] + "'");
     // The drawn picture's own description is added once every job is compiled.
     layer.draw = PicDraw{it->second};
     return true;
   }
 
   Context& ctx_;
-  const PictureSpec& picture_;
-  const LayerSpec& spec_;
+  const RecipePicture& picture_;
+  const RecipeLayer& line_;
   Lang lang_;
 };
 
@@ -345,10 +345,10 @@ class Describer {
 
 }  // namespace
 
-std::vector<Job> compile(const std::vector<PictureSpec>& pictures, const Palette& palette,
+std::vector<Job> compile(const std::vector<RecipePicture>& pictures, const Palette& palette,
                          const ReadSvg& read_svg, Problems& problems) {
   std::vector<Job> jobs;
-  std::vector<const PictureSpec*> source;
+  std::vector<const RecipePicture*> source;
   std::map<std::string, size_t> index;
   for (const auto& picture : pictures) {
     for (const auto& [name, lang] : expand(picture)) {
@@ -370,15 +370,15 @@ std::vector<Job> compile(const std::vector<PictureSpec>& pictures, const Palette
   }
 
   Context ctx{palette, read_svg, problems, index, {}};
-  const PictureSpec* failed = nullptr;
+  const RecipePicture* failed = nullptr;
   for (size_t i = 0; i < jobs.size(); ++i) {
     Job& job = jobs[i];
     // One report per mistake, not one per language variant.
     if (source[i] == failed) continue;
     job.description = std::to_string(job.width) + "x" + std::to_string(job.height) + "\n";
-    for (const auto& spec : source[i]->layers) {
+    for (const auto& line : source[i]->layers) {
       Layer layer;
-      if (!LayerCompiler(ctx, *source[i], spec, job.lang).run(layer, job.description)) {
+      if (!LayerCompiler(ctx, *source[i], line, job.lang).run(layer, job.description)) {
         failed = source[i];
         break;
       }

@@ -16,7 +16,7 @@ using ReadSvg = std::function<std::optional<std::string>(const std::string& path
 // Turns parsed pictures into jobs, one per language variant. Mistakes in
 // values (colours, boxes, missing SVGs or parameters, unknown pictures) are
 // reported with the line they are on.
-std::vector<Job> compile(const std::vector<PictureSpec>& pictures, const Palette& palette,
+std::vector<Job> compile(const std::vector<RecipePicture>& pictures, const Palette& palette,
                          const ReadSvg& read_svg, Problems& problems);
 
 }  // namespace bake

@@ -42,7 +42,7 @@ std::string variant_name(const std::string& base, LangForm form, Lang lang) {
   return base.substr(0, file) + letter + "_" + base.substr(file);
 }
 
-std::vector<std::pair<std::string, Lang>> expand(const PictureSpec& picture) {
+std::vector<std::pair<std::string, Lang>> expand(const RecipePicture& picture) {
   if (picture.lang == LangForm::none) return {{picture.name, Lang::ja}};
   std::vector<std::pair<std::string, Lang>> names;
   for (Lang lang : kLangs) names.emplace_back(variant_name(picture.name, picture.lang, lang), lang);

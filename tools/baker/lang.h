@@ -26,6 +26,6 @@ std::string variant_name(const std::string& base, LangForm form, Lang lang);
 
 // Every file a picture bakes into, with its language (Japanese alone when the
 // picture has no words).
-std::vector<std::pair<std::string, Lang>> expand(const PictureSpec& picture);
+std::vector<std::pair<std::string, Lang>> expand(const RecipePicture& picture);
 
 }  // namespace bake

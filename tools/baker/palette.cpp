@@ -95,22 +95,22 @@ const Rgba* Palette::find(std::string_view name) const {
   return it == colors_.end() ? nullptr : &it->second;
 }
 
-std::optional<Rgba> Palette::color(std::string_view spec) const {
+std::optional<Rgba> Palette::color(std::string_view written) const {
   float opacity = 1;
-  if (size_t at = spec.find('@'); at != std::string_view::npos) {
-    std::string_view percent = spec.substr(at + 1);
+  if (size_t at = written.find('@'); at != std::string_view::npos) {
+    std::string_view percent = written.substr(at + 1);
     int value = 0;
     auto [end, ec] = std::from_chars(percent.data(), percent.data() + percent.size(), value);
     if (ec != std::errc() || end != percent.data() + percent.size() || value < 0 || value > 100) {
       return std::nullopt;
     }
     opacity = value / 100.0f;
-    spec = spec.substr(0, at);
+    written = written.substr(0, at);
   }
   std::optional<Rgba> c;
-  if (!spec.empty() && spec[0] == '#') {
-    c = parse_hex(spec);
-  } else if (const Rgba* named = find(spec)) {
+  if (!written.empty() && written[0] == '#') {
+    c = parse_hex(written);
+  } else if (const Rgba* named = find(written)) {
     c = *named;
   }
   if (c) c->a *= opacity;

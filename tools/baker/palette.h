@@ -33,7 +33,7 @@ class Palette {
 
   // A colour as recipes write it: a palette name or a hex value, optionally
   // with an opacity in percent after @ ("ink@40").
-  std::optional<Rgba> color(std::string_view spec) const;
+  std::optional<Rgba> color(std::string_view written) const;
 
  private:
   std::map<std::string, Rgba, std::less<>> colors_;

@@ -117,8 +117,8 @@ bool parse_size(std::string_view s, int& w, int& h) {
 }
 
 void parse_header(const std::vector<Token>& tokens, const Location& where, Problems& problems,
-                  std::vector<PictureSpec>& pictures) {
-  PictureSpec picture;
+                  std::vector<RecipePicture>& pictures) {
+  RecipePicture picture;
   picture.where = where;
   std::vector<std::string> positional;
   for (const auto& token : tokens) {
@@ -149,9 +149,9 @@ void parse_header(const std::vector<Token>& tokens, const Location& where, Probl
 }
 
 void parse_layer(std::vector<Token> tokens, const Location& where, Problems& problems,
-                 PictureSpec& picture) {
+                 RecipePicture& picture) {
   if (!tokens[0].key.empty()) return problems.add(where, "a layer starts with its kind");
-  LayerSpec layer;
+  RecipeLayer layer;
   layer.where = where;
   layer.kind = tokens[0].value;
   const auto& rules = kind_rules();
@@ -188,7 +188,7 @@ void parse_layer(std::vector<Token> tokens, const Location& where, Problems& pro
 
 }  // namespace
 
-const std::string* LayerSpec::find(std::string_view key) const {
+const std::string* RecipeLayer::find(std::string_view key) const {
   for (const auto& option : options) {
     if (option.key == key) return &option.value;
   }
@@ -203,9 +203,9 @@ bool valid_picture_name(std::string_view name) {
   });
 }
 
-std::vector<PictureSpec> parse_recipe(std::string_view text, const std::string& file,
-                                      Problems& problems) {
-  std::vector<PictureSpec> pictures;
+std::vector<RecipePicture> parse_recipe(std::string_view text, const std::string& file,
+                                        Problems& problems) {
+  std::vector<RecipePicture> pictures;
   // A layer whose picture header was bad is skipped quietly: the header
   // already has its own report.
   bool in_bad_picture = false;

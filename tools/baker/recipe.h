@@ -26,7 +26,7 @@ struct Option {
   std::string value;
 };
 
-struct LayerSpec {
+struct RecipeLayer {
   Location where;
   std::string kind;
   std::vector<std::string> args;
@@ -35,20 +35,20 @@ struct LayerSpec {
   const std::string* find(std::string_view key) const;
 };
 
-struct PictureSpec {
+struct RecipePicture {
   Location where;
   std::string name;
   int width = 0;
   int height = 0;
   LangForm lang = LangForm::none;
-  std::vector<LayerSpec> layers;
+  std::vector<RecipeLayer> layers;
 };
 
 // Checks the shape of every line (kinds, argument counts, known options);
 // values are checked when the picture is compiled. Bad lines are reported and
 // skipped, so one run shows every mistake in the file.
-std::vector<PictureSpec> parse_recipe(std::string_view text, const std::string& file,
-                                      Problems& problems);
+std::vector<RecipePicture> parse_recipe(std::string_view text, const std::string& file,
+                                        Problems& problems);
 
 // A picture name is a path under Images/ without extension: Menu/e_col_hint.
 bool valid_picture_name(std::string_view name);

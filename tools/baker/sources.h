@@ -19,7 +19,7 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 
 struct Sources {
   Palette palette;
-  std::vector<PictureSpec> pictures;
+  std::vector<RecipePicture> pictures;
   ReadSvg read_svg;
 };
 

@@ -15,7 +15,7 @@ Palette sample() {
 TEST(PaletteColor, ReadsNamesHexAndOpacity) {
   Palette palette = sample();
   struct Case {
-    const char* spec;
+    const char* written;
     std::optional<std::string> hex;
   };
   const Case cases[] = {
@@ -26,8 +26,8 @@ TEST(PaletteColor, ReadsNamesHexAndOpacity) {
       {"#ffaa0", std::nullopt},   {"#ggaa00", std::nullopt},   {"", std::nullopt},
   };
   for (const auto& c : cases) {
-    auto color = palette.color(c.spec);
-    EXPECT_EQ(color ? std::optional(to_hex(*color)) : std::nullopt, c.hex) << c.spec;
+    auto color = palette.color(c.written);
+    EXPECT_EQ(color ? std::optional(to_hex(*color)) : std::nullopt, c.hex) << c.written;
   }
 }
 

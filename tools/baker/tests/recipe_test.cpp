@@ -22,7 +22,7 @@ TEST(RecipeParse, ReadsPicturesLayersQuotesAndComments) {
   ASSERT_TRUE(problems.empty()) << problems.list()[0];
   ASSERT_EQ(pictures.size(), 3u);
 
-  const PictureSpec& button = pictures[0];
+  const RecipePicture& button = pictures[0];
   EXPECT_EQ(button.name, "Common/btn_start");
   EXPECT_EQ(button.width, 640);
   EXPECT_EQ(button.height, 200);
@@ -31,7 +31,7 @@ TEST(RecipeParse, ReadsPicturesLayersQuotesAndComments) {
   ASSERT_EQ(button.layers.size(), 2u);
   EXPECT_EQ(button.layers[0].kind, "rect");
   EXPECT_EQ(*button.layers[0].find("fill"), "tomato:tomato_deep");
-  const LayerSpec& label = button.layers[1];
+  const RecipeLayer& label = button.layers[1];
   EXPECT_EQ(label.where.line, 6);
   ASSERT_EQ(label.args.size(), 1u);
   EXPECT_EQ(label.args[0], "two words");
