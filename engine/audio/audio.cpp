@@ -1,0 +1,155 @@
+#include "engine/audio/audio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "engine/audio/clip_length.h"
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+// The first channels belong to sources' own clips, so a burst of effects
+// never steals the music; effects share the rest.
+constexpr int kMainChannels = 4;
+constexpr int kChannels = 32;
+constexpr int kEffectGroup = 1;
+
+// SDL_mixer has one set of channels per process.
+bool g_device_taken = false;
+std::uint64_t g_next_serial = 0;
+
+}  // namespace
+
+Audio::Audio() : root_(GP_ASSET_DIR), main_taken_(kMainChannels, false) {}
+
+Audio::~Audio() {
+  close();
+}
+
+bool Audio::open(bool headless) {
+  if (device_) return true;
+  if (headless) {
+    log::debug("audio: headless, running silent");
+    return false;
+  }
+  if (g_device_taken) {
+    log::error("audio: the sound device is already in use; running silent");
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log::warning(std::string("audio: no sound device (") + SDL_GetError() + "); running silent");
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    log::warning(std::string("audio: no sound device (") + Mix_GetError() + "); running silent");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(kMainChannels);
+  Mix_GroupChannels(kMainChannels, kChannels - 1, kEffectGroup);
+  serials_.assign(kChannels, 0);
+  device_ = true;
+  g_device_taken = true;
+  return true;
+}
+
+void Audio::close() {
+  if (!device_) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = false;
+  g_device_taken = false;
+}
+
+std::shared_ptr<AudioClip> Audio::load_clip(const std::string& path) {
+  const std::filesystem::path base = root_ / path;
+  std::vector<std::filesystem::path> files{base};
+  if (!base.has_extension()) {
+    files = {base, base};
+    files[0] += ".wav";
+    files[1] += ".ogg";
+  }
+  const std::string label = std::filesystem::path(path).stem().string();
+  for (const std::filesystem::path& file : files) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) continue;
+    if (!device_) {
+      if (const auto seconds = clip_length(file)) {
+        return std::make_shared<AudioClip>(label, *seconds, nullptr);
+      }
+      log::error("audio: cannot read " + file.string());
+      return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+      log::error("audio: cannot read " + file.string() + ": " + Mix_GetError());
+      return nullptr;
+    }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const double frame_bytes = SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
+    return std::make_shared<AudioClip>(label, chunk->alen / frame_bytes / rate, chunk);
+  }
+  log::error("audio: sound not found: " + path);
+  return nullptr;
+}
+
+int Audio::claim_main_channel() {
+  for (int channel = 0; channel < kMainChannels; ++channel) {
+    if (!main_taken_[channel]) {
+      main_taken_[channel] = true;
+      return channel;
+    }
+  }
+  return -1;
+}
+
+void Audio::release_main_channel(int channel) {
+  if (channel >= 0 && channel < kMainChannels) main_taken_[channel] = false;
+}
+
+Audio::Voice Audio::start(const AudioClip& clip, bool loop, int channel) {
+  if (!device_ || !clip.chunk()) return {};
+  const int loops = loop ? -1 : 0;
+  int used = Mix_PlayChannel(channel, clip.chunk(), loops);
+  if (used < 0 && channel < 0) {
+    used = Mix_GroupOldest(kEffectGroup);
+    if (used >= 0) used = Mix_PlayChannel(used, clip.chunk(), loops);
+  }
+  if (used < 0) {
+    log::debug(std::string("audio: cannot start ") + clip.label() + ": " + Mix_GetError());
+    return {};
+  }
+  serials_[used] = ++g_next_serial;
+  return {used, serials_[used]};
+}
+
+bool Audio::owns(const Voice& voice) const {
+  return device_ && voice.channel >= 0 && voice.channel < static_cast<int>(serials_.size()) &&
+         serials_[voice.channel] == voice.serial;
+}
+
+bool Audio::sounding(const Voice& voice) const {
+  return owns(voice) && Mix_Playing(voice.channel);
+}
+
+void Audio::halt(const Voice& voice) {
+  if (owns(voice)) Mix_HaltChannel(voice.channel);
+}
+
+void Audio::pause(const Voice& voice) {
+  if (owns(voice)) Mix_Pause(voice.channel);
+}
+
+void Audio::resume(const Voice& voice) {
+  if (owns(voice)) Mix_Resume(voice.channel);
+}
+
+}  // namespace eng

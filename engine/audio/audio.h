@@ -1,0 +1,64 @@
+#pragma once
+// The sound device. Without one (headless runs, or a machine where the
+// mixer cannot open a device) it runs silent: clips still load and sources
+// keep their state by the clips' lengths, so the game cannot tell the
+// difference except by ear.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace eng {
+
+class Audio {
+ public:
+  Audio();
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // True when a device plays; false when running silent, which `headless`
+  // asks for and a failed device falls back to. Only one Audio at a time
+  // holds the device; another runs silent.
+  bool open(bool headless);
+  // Ends everything that plays; sources see their clips as stopped.
+  void close();
+  bool silent() const { return !device_; }
+
+  // Clip paths are relative to this folder (the baked asset folder by default).
+  void set_asset_root(std::filesystem::path root) { root_ = std::move(root); }
+  // A path without extension tries .wav, then .ogg. Missing or unreadable:
+  // an error in the log and nullptr.
+  std::shared_ptr<AudioClip> load_clip(const std::string& path);
+
+ private:
+  friend class AudioSource;
+
+  // One start of a clip on a mixer channel. A channel is reused by later
+  // starts, so a voice only speaks for the start it was made by.
+  struct Voice {
+    int channel = -1;  // -1: nothing audible (silent device, or no channel free)
+    std::uint64_t serial = 0;
+  };
+
+  int claim_main_channel();
+  void release_main_channel(int channel);
+  // `channel` -1 takes any effect channel, the oldest one if all are busy.
+  Voice start(const AudioClip& clip, bool loop, int channel);
+  bool sounding(const Voice& voice) const;
+  void halt(const Voice& voice);
+  void pause(const Voice& voice);
+  void resume(const Voice& voice);
+
+  bool owns(const Voice& voice) const;
+
+  bool device_ = false;
+  std::filesystem::path root_;
+  std::vector<std::uint64_t> serials_;
+  std::vector<bool> main_taken_;
+};
+
+}  // namespace eng
