@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LangCase{10, Lang::E, false}, LangCase{22, Lang::J, true},
                       LangCase{23, Lang::K, false}, LangCase{40, Lang::S, false},
                       LangCase{41, Lang::T, false}, LangCase{6, Lang::J, false},
-                      LangCase{14, Lang::J, false}));
+                      LangCase{14, Lang::J, false}),
+    [](const auto& info) { return "code" + std::to_string(info.param.code); });
 
 using DevHost = test_support::GameFixture;
 
