@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace eng {
 
+class Camera;
 class World;
 
 class Renderer {
@@ -72,7 +74,7 @@ class Renderer {
     std::function<void(Renderer&)> draw;
   };
   bool finish_open();
-  void draw_sprites(World& world);
+  void draw_sprites(World& world, const Camera& camera);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
@@ -84,6 +86,7 @@ class Renderer {
   std::vector<Layer> layers_;
   int next_layer_ = 1;
   World* stale_world_ = nullptr;
+  std::optional<SDL_Rect> clip_;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Text set into pictures with SDL_ttf. SDL_ttf has no font fallback, so a
 // string is cut into runs per font: CJK text in Noto Sans CJK (the face of the
 // language asked), emoji in Noto Color Emoji scaled to the text size.
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
@@ -57,6 +58,7 @@ class TextRaster {
   Resources& resources_;
   // Keyed by the style and the text; an entry lives as long as someone holds it.
   std::unordered_map<std::string, std::weak_ptr<Picture>> cache_;
+  size_t swept_size_ = 32;
   // The last few pictures stay alive, so a label that flips between two
   // texts does not set them again each time.
   std::deque<std::shared_ptr<Picture>> recent_;

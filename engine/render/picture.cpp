@@ -1,0 +1,21 @@
+#include "engine/render/picture.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+Picture::Picture(std::string name_, SDL_Texture* texture, int width_, int height_,
+                 std::weak_ptr<const void> renderer_alive, SDL_Surface* pixels)
+    : name(std::move(name_)),
+      width(width_),
+      height(height_),
+      texture_(texture),
+      pixels_(pixels),
+      renderer_alive_(std::move(renderer_alive)) {}
+
+Picture::~Picture() {
+  if (texture_ && !renderer_alive_.expired()) SDL_DestroyTexture(texture_);
+  if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+}  // namespace eng

@@ -1,0 +1,230 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace eng {
+namespace {
+
+Uint8 to_byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// The software renderer blits a picture drawn at its own size without
+// scaling, which is several times cheaper than a stretched copy.
+bool same_size(float drawn, int size) {
+  return std::fabs(drawn - static_cast<float>(size)) < 0.01f;
+}
+
+}  // namespace
+
+Renderer::Renderer() : alive_(std::make_shared<const int>(0)) {}
+
+Renderer::~Renderer() {
+  // Pictures still held elsewhere must not free their textures: the renderer
+  // takes them all with it.
+  alive_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Renderer::open_window(const std::string& title, int window_w, int window_h, bool vsync) {
+  if (is_open()) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::error(std::string("no video: ") + SDL_GetError());
+    return false;
+  }
+  video_ = true;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             window_w, window_h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    log::error(std::string("cannot open a window: ") + SDL_GetError());
+    return false;
+  }
+  const Uint32 wanted = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    log::error(std::string("cannot draw in the window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+  // The frame is drawn at its logical size and scaled into the window only
+  // when shown, so a capture reads exactly the pixels the game drew.
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth,
+                             kHeight);
+  if (!frame_) {
+    log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+  return finish_open();
+}
+
+bool Renderer::open_headless() {
+  if (is_open()) return false;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    log::error(std::string("cannot draw off screen: ") + SDL_GetError());
+    return false;
+  }
+  return finish_open();
+}
+
+bool Renderer::finish_open() {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  return true;
+}
+
+std::shared_ptr<Picture> Renderer::make_picture(SDL_Surface* surface, std::string name) {
+  if (!renderer_ || !surface) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* texture = argb ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+  if (!texture) {
+    log::error("cannot make a texture for " + name + ": " + SDL_GetError());
+    if (argb) SDL_FreeSurface(argb);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (headless()) {
+    // Run-length coded, a blit skips the clear pixels and copies the opaque
+    // ones in runs: about three times faster than the renderer's own copy.
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(argb, 1);
+  } else {
+    SDL_FreeSurface(argb);
+    argb = nullptr;
+  }
+  return std::make_shared<Picture>(std::move(name), texture, surface->w, surface->h, alive_, argb);
+}
+
+void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& tint,
+                    float angle_deg, bool flip_x, bool flip_y, const SDL_Rect* src) {
+  SDL_Texture* texture = picture.texture();
+  const Uint8 alpha = to_byte(tint.a);
+  if (!renderer_ || !texture || alpha == 0) return;
+  SDL_SetTextureColorMod(texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
+  SDL_SetTextureAlphaMod(texture, alpha);
+  const int src_w = src ? src->w : picture.width, src_h = src ? src->h : picture.height;
+  if (angle_deg == 0 && !flip_x && !flip_y) {
+    if (same_size(dst.w, src_w) && same_size(dst.h, src_h)) {
+      SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src_w,
+                  src_h};
+      // Tinting would undo the run-length coding, so only plain copies blit.
+      if (picture.pixels() && tint == Color{1, 1, 1, 1}) {
+        SDL_RenderFlush(renderer_);
+        SDL_SetClipRect(surface_, clip_ ? &*clip_ : nullptr);
+        SDL_BlitSurface(picture.pixels(), src, surface_, &at);
+      } else {
+        SDL_RenderCopy(renderer_, texture, src, &at);
+      }
+    } else {
+      SDL_RenderCopyF(renderer_, texture, src, &dst);
+    }
+    return;
+  }
+  const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, texture, src, &dst, angle_deg, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::fill(const SDL_FRect& rect, const Color& color) {
+  if (!renderer_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, to_byte(color.r), to_byte(color.g), to_byte(color.b),
+                         to_byte(color.a));
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void Renderer::set_clip(const SDL_Rect* rect) {
+  if (!renderer_) return;
+  SDL_RenderSetClipRect(renderer_, rect);
+  clip_ = rect ? std::optional<SDL_Rect>(*rect) : std::nullopt;
+}
+
+int Renderer::add_layer(int order, std::function<void(Renderer&)> draw) {
+  const int id = next_layer_++;
+  auto at = std::upper_bound(layers_.begin(), layers_.end(), order,
+                             [](int o, const Layer& l) { return o < l.order; });
+  layers_.insert(at, Layer{id, order, std::move(draw)});
+  return id;
+}
+
+void Renderer::remove_layer(int id) {
+  std::erase_if(layers_, [id](const Layer& l) { return l.id == id; });
+}
+
+void Renderer::render_frame(World& world) {
+  if (!renderer_) return;
+  stale_world_ = nullptr;
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  Camera* camera = Camera::main(world);
+  const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawColor(renderer_, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), 255);
+  SDL_RenderClear(renderer_);
+  if (camera) draw_sprites(world, *camera);
+  // A layer may add or remove layers while it draws; walk a snapshot.
+  const std::vector<Layer> layers = layers_;
+  for (const Layer& l : layers) {
+    l.draw(*this);
+    set_clip(nullptr);
+  }
+  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void Renderer::draw_sprites(World& world, const Camera& camera) {
+  std::vector<SpriteRenderer*> sprites = world.find_all_of_type<SpriteRenderer>();
+  std::erase_if(sprites, [](const SpriteRenderer* s) { return !s->visible(); });
+  std::stable_sort(sprites.begin(), sprites.end(), [](const auto* a, const auto* b) {
+    return a->sorting_order < b->sorting_order;
+  });
+  const float ppu = camera.pixels_per_unit();
+  for (const SpriteRenderer* s : sprites) {
+    const Object& o = s->object();
+    const Vec2 centre = camera.world_to_screen(o.position());
+    const Vec2 size = s->world_size() * ppu;
+    const Vec2 scale = o.lossy_scale();
+    const SDL_FRect dst{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    // The world turns counter-clockwise with y up; the screen's y runs down.
+    draw(*s->picture, dst, s->color, -o.rotation(), scale.x < 0, scale.y < 0);
+  }
+}
+
+void Renderer::present() {
+  if (!renderer_ || headless()) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void Renderer::mark_stale(World& world) {
+  stale_world_ = &world;
+}
+
+void Renderer::draw_if_stale() {
+  if (stale_world_) render_frame(*stale_world_);
+}
+
+bool Renderer::read_pixels(const SDL_Rect& rect, void* rgba, int pitch) {
+  if (!renderer_) return false;
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  const bool ok = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, rgba, pitch) == 0;
+  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+  if (!ok) log::error(std::string("cannot read the screen: ") + SDL_GetError());
+  return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+#include "engine/render/resources.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kCjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr const char* kCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+constexpr std::string_view kFontFolder = "Fonts/";
+
+}  // namespace
+
+Resources::Resources(Renderer& renderer) : renderer_(renderer), root_(GP_ASSET_DIR) {
+  ttf_ = TTF_Init() == 0;
+  if (!ttf_) log::error(std::string("no text: ") + TTF_GetError());
+}
+
+Resources::~Resources() {
+  pictures_.clear();
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  if (ttf_) TTF_Quit();
+}
+
+std::shared_ptr<Picture> Resources::picture(std::string_view path) {
+  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  const std::filesystem::path file = root_ / (std::string(path) + ".png");
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) {
+    log::error("画像ファイルが見つかりません。:" + std::string(path));
+    return nullptr;
+  }
+  auto picture = renderer_.make_picture(surface, std::filesystem::path(path).filename().string());
+  SDL_FreeSurface(surface);
+  if (picture) pictures_.emplace(std::string(path), picture);
+  return picture;
+}
+
+std::shared_ptr<Picture> Resources::picture_from_image(const Image& image, std::string name) {
+  if (image.empty()) return nullptr;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  auto picture = renderer_.make_picture(surface, std::move(name));
+  SDL_FreeSurface(surface);
+  return picture;
+}
+
+TTF_Font* Resources::font(std::string_view path_or_name, int size, int face, int style) {
+  if (!ttf_ || size <= 0) return nullptr;
+  std::string file(path_or_name);
+  if (path_or_name.starts_with(kFontFolder)) {
+    const bool bold_face = path_or_name.find("Bold") != std::string_view::npos;
+    // The family has a real bold face: better than thickening the regular one.
+    const bool bold = bold_face || (style & TTF_STYLE_BOLD);
+    file = bold ? kCjkBold : kCjkRegular;
+    if (bold) style &= ~TTF_STYLE_BOLD;
+  }
+  const FontKey key{file, size, face, style};
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), size, face);
+  if (!font) {
+    log::error("cannot open the font " + std::string(path_or_name) + ": " + TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontStyle(font, style);
+  fonts_.emplace(key, font);
+  return font;
+}
+
+void Resources::release() {
+  std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  fonts_.clear();
+}
+
+}  // namespace eng

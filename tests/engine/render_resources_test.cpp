@@ -1,0 +1,101 @@
+// Pictures and fonts found by the names the scenes use.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "render_fixture.h"
+
+namespace {
+
+using namespace render_test;
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  Screen screen;
+  TempDir dir;
+
+  void SetUp() override {
+    ASSERT_TRUE(screen.opened);
+    screen.resources.set_root(dir.path());
+    std::filesystem::create_directories(dir.path() / "Images/Menu");
+    eng::Image image(30, 20);
+    ASSERT_TRUE(eng::save_png(image, dir.path() / "Images/Menu/e_col_hint.png"));
+  }
+};
+
+TEST_F(ResourcesTest, MissingPictureLogsItsNameAndLeavesTheSlotEmpty) {
+  eng::log::Capture log;
+  EXPECT_EQ(screen.resources.picture("Images/Menu/k_col_hint"), nullptr);
+  EXPECT_TRUE(log.contains("画像ファイルが見つかりません。:Images/Menu/k_col_hint\n"));
+  EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1);
+  // The extension is the loader's business, not the caller's.
+  EXPECT_EQ(screen.resources.picture("Images/Menu/e_col_hint.png"), nullptr);
+}
+
+TEST_F(ResourcesTest, PictureIsLoadedOnceByPathAndNamedAfterItsFile) {
+  auto picture = screen.resources.picture("Images/Menu/e_col_hint");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->name, "e_col_hint");
+  EXPECT_EQ(picture->width, 30);
+  EXPECT_EQ(picture->height, 20);
+  EXPECT_NE(picture->texture(), nullptr);
+  EXPECT_EQ(screen.resources.picture("Images/Menu/e_col_hint"), picture);
+}
+
+TEST_F(ResourcesTest, ReleaseFreesOnlyThePicturesNobodyHolds) {
+  auto held = screen.resources.picture("Images/Menu/e_col_hint");
+  std::weak_ptr<eng::Picture> dropped;
+  {
+    std::filesystem::copy_file(dir.path() / "Images/Menu/e_col_hint.png",
+                               dir.path() / "Images/Menu/s_col_hint.png");
+    dropped = screen.resources.picture("Images/Menu/s_col_hint");
+  }
+  EXPECT_FALSE(dropped.expired());  // the cache keeps it until told
+  screen.resources.release();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(screen.resources.picture("Images/Menu/e_col_hint"), held);
+}
+
+TEST_F(ResourcesTest, PicturesOutlivingTheRendererAreHarmless) {
+  std::shared_ptr<eng::Picture> kept;
+  {
+    Screen other;
+    kept = other.solid(4, 4, kRed);
+  }
+  EXPECT_EQ(kept->width, 4);
+  kept.reset();  // its texture went with its renderer; nothing is freed twice
+}
+
+TEST_F(ResourcesTest, PictureFromImageHasTheImageSize) {
+  eng::Image image(13, 9);
+  auto picture = screen.resources.picture_from_image(image, "customize_g_2");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->name, "customize_g_2");
+  EXPECT_EQ(picture->width, 13);
+  EXPECT_EQ(picture->height, 9);
+  EXPECT_EQ(screen.resources.picture_from_image(eng::Image{}, "empty"), nullptr);
+}
+
+TEST_F(ResourcesTest, GameFontNamesOpenTheCjkFacesOfEachLanguage) {
+  for (int face = 0; face < 4; ++face) {
+    TTF_Font* bold = screen.resources.font("Fonts/07Gosic-Bold", 32, face);
+    TTF_Font* regular = screen.resources.font("Fonts/Other", 32, face);
+    ASSERT_NE(bold, nullptr) << face;
+    ASSERT_NE(regular, nullptr) << face;
+    EXPECT_NE(bold, regular);
+    EXPECT_EQ(TTF_FontFaceStyleName(bold), std::string("Bold"));
+    EXPECT_EQ(TTF_FontFaceStyleName(regular), std::string("Regular"));
+    EXPECT_EQ(screen.resources.font("Fonts/07Gosic-Bold", 32, face), bold);
+  }
+  // Asking the regular face for bold gives the real bold face.
+  EXPECT_EQ(TTF_FontFaceStyleName(screen.resources.font("Fonts/Other", 20, 0, TTF_STYLE_BOLD)),
+            std::string("Bold"));
+  EXPECT_EQ(TTF_FontFaceFamilyName(screen.resources.font("Fonts/Other", 20, 1)),
+            std::string("Noto Sans CJK KR"));
+  eng::log::Capture log;
+  EXPECT_EQ(screen.resources.font("/nonexistent/font.ttf", 20, 0), nullptr);
+  EXPECT_TRUE(log.contains("/nonexistent/font.ttf"));
+}
+
+}  // namespace
