@@ -64,10 +64,12 @@ bool Renderer::open_window(const std::string& title, int window_w, int window_h,
                              kHeight);
   if (!frame_) {
     log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
     return false;
   }
   SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
-  return finish_open();
+  return true;
 }
 
 bool Renderer::open_headless() {
@@ -78,12 +80,6 @@ bool Renderer::open_headless() {
     log::error(std::string("cannot draw off screen: ") + SDL_GetError());
     return false;
   }
-  return finish_open();
-}
-
-bool Renderer::finish_open() {
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   return true;
 }
 

@@ -35,7 +35,6 @@ class Renderer {
   bool open_headless();
   bool is_open() const { return renderer_ != nullptr; }
   bool headless() const { return surface_ != nullptr; }
-  bool software() const { return software_; }
   SDL_Renderer* sdl() const { return renderer_; }
 
   // Pictures made here are freed with their last holder (or with the renderer).
@@ -73,14 +72,12 @@ class Renderer {
     int id, order;
     std::function<void(Renderer&)> draw;
   };
-  bool finish_open();
   void draw_sprites(World& world, const Camera& camera);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;  // a window's frame is drawn here, then scaled out
-  bool software_ = false;
   bool video_ = false;
   std::shared_ptr<const int> alive_;
   std::vector<Layer> layers_;
