@@ -9,8 +9,13 @@
 
 #include "engine/automation/console.h"
 #include "engine/automation/core_commands.h"
+#include "engine/automation/render_commands.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/resources.h"
+#include "engine/render/text_raster.h"
 #include "game/common/GameContext.h"
 #include "game/common/GameScenes.h"
 
@@ -40,6 +45,7 @@ Runtime::Runtime(const Options& options) : options_(options) {
   world_->provide(*store_);
   world_->provide(fields_);
   world_->provide(audio_);
+  open_screen();
   game::Install(*world_);
   if (world_->scenes().contains("SplashScene")) world_->load_scene_now("SplashScene");
 }
@@ -48,6 +54,26 @@ Runtime::~Runtime() {
   world_.reset();
   game::SetGameWorld(nullptr);
   eng::log::set_file({});
+}
+
+void Runtime::open_screen() {
+  auto& renderer = world_->add_service<eng::Renderer>();
+  bool open = false;
+  if (options_.headless) {
+    open = renderer.open_headless();
+  } else {
+    // A portrait window as tall as the display allows, in the game's 9:16.
+    int h = 960;
+    SDL_DisplayMode mode;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
+      h = std::max(480, mode.h * 9 / 10);
+    open = renderer.open_window("Gohan & Pan", h * 9 / 16, h, true);
+  }
+  if (!open) eng::log::error("no screen to draw on; the game runs without pictures");
+  auto& resources = world_->add_service<eng::Resources>(renderer);
+  resources.set_root(options_.asset_root);
+  world_->add_service<eng::TextRaster>(renderer, resources);
+  world_->add_service<eng::RenderSystem>(renderer);
 }
 
 std::filesystem::path find_asset_root(const char* argv0) {
@@ -62,6 +88,7 @@ std::filesystem::path find_asset_root(const char* argv0) {
 int Runtime::run_script() {
   eng::Console console(std::cout, std::cerr);
   eng::add_core_commands(console, *world_, *store_, fields_);
+  eng::add_render_commands(console, *world_);
   add_game_commands(console);
   if (*options_.script == "-") return console.run(std::cin);
   std::ifstream file(*options_.script);

@@ -25,6 +25,8 @@ class Runtime {
   int run_window();
 
  private:
+  void open_screen();
+
   Options options_;
   eng::Device device_;
   std::filesystem::path data_dir_;

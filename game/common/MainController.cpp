@@ -2,6 +2,7 @@
 
 #include "engine/automation/fields.h"
 #include "engine/render/resources.h"
+#include "engine/render/text_raster.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ int MainController::resultScore = 0;
 int MainController::ending_type = 0;
 
 void MainController::Release() {
+  if (auto* texts = world().service<eng::TextRaster>()) texts->release();
   if (auto* resources = world().service<eng::Resources>()) resources->release();
 }
 
