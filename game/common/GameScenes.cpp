@@ -7,6 +7,7 @@
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
 #include "game/shell/splash/SplashManager.h"
+#include "game/shell/style/StyleGallery.h"
 #include "game/shell/test/TestManager.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void Install(eng::World& world) {
   if (auto* fields = world.service<eng::Fields>()) MainController::BindFields(*fields);
   AddControllerScene<SplashManager>(world, Util::SCENE_SPLASH, "SplashManager");
   AddControllerScene<TestManager>(world, Util::SCENE_TEST, "TestManager");
+  world.scenes().add(SCENE_STYLE, BuildStyleGallery);
 }
 
 }  // namespace game
