@@ -76,10 +76,6 @@ void Input::handle_sdl_event(const SDL_Event& e) {
       finger_down_ = false;
       feed_up(finger_at(e.tfinger));
       return;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        set_window_size(e.window.data1, e.window.data2);
-      return;
     default:
       return;
   }

@@ -27,10 +27,12 @@ class Input : public System {
   void feed_up(Vec2 px);
 
   // A window event: mouse and touch alike, without the copies SDL makes of
-  // one as the other. Window sizes follow resize events.
+  // one as the other.
   void handle_sdl_event(const SDL_Event& e);
-  // The size of the area window coordinates are measured in; the logical
-  // screen sits letterboxed in its middle.
+  // The size of the area event coordinates are measured in; the logical
+  // screen sits letterboxed in its middle. An SDL renderer with a logical size
+  // (as ours has) already reports events in logical pixels, which is what the
+  // default of the logical size itself means.
   void set_window_size(int width, int height);
   Vec2 window_to_screen(Vec2 window_px) const;
 

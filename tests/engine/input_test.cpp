@@ -188,13 +188,8 @@ TEST_F(InputFixture, WindowPointsMapThroughTheLetterbox) {
   }
 }
 
-TEST_F(InputFixture, TouchesFollowAResizedWindow) {
-  SDL_Event resize{};
-  resize.type = SDL_WINDOWEVENT;
-  resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-  resize.window.data1 = 2160;
-  resize.window.data2 = 1920;
-  input.handle_sdl_event(resize);
+TEST_F(InputFixture, TouchesMapThroughTheLetterboxToo) {
+  input.set_window_size(2160, 1920);
   // The picture is 1080 wide in the middle of 2160: x from 540 to 1620.
   input.handle_sdl_event(finger(SDL_FINGERDOWN, 3, 1, 0.75f, 0.5f));
   step();
