@@ -16,6 +16,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/resources.h"
 #include "engine/render/text_raster.h"
+#include "engine/tween/path_tween.h"
+#include "engine/tween/tween.h"
 #include "game/common/GameContext.h"
 #include "game/common/GameScenes.h"
 
@@ -46,6 +48,8 @@ Runtime::Runtime(const Options& options) : options_(options) {
   world_->provide(fields_);
   world_->provide(audio_);
   open_screen();
+  world_->add_service<eng::Tween>(*world_);
+  world_->add_service<eng::PathTween>(*world_);
   game::Install(*world_);
   if (world_->scenes().contains("SplashScene")) world_->load_scene_now("SplashScene");
 }
