@@ -10,14 +10,17 @@
 #include "engine/automation/console.h"
 #include "engine/automation/core_commands.h"
 #include "engine/automation/render_commands.h"
+#include "engine/automation/ui_commands.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/input.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/resources.h"
 #include "engine/render/text_raster.h"
 #include "engine/tween/path_tween.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 #include "game/common/GameContext.h"
 #include "game/common/GameScenes.h"
 
@@ -48,6 +51,8 @@ Runtime::Runtime(const Options& options) : options_(options) {
   world_->provide(fields_);
   world_->provide(audio_);
   open_screen();
+  world_->add_service<eng::Input>();  // before the UI: events read this frame's pointer
+  world_->add_service<eng::UiSystem>(*world_);
   world_->add_service<eng::Tween>(*world_);
   world_->add_service<eng::PathTween>(*world_);
   game::Install(*world_);
@@ -93,6 +98,7 @@ int Runtime::run_script() {
   eng::Console console(std::cout, std::cerr);
   eng::add_core_commands(console, *world_, *store_, fields_);
   eng::add_render_commands(console, *world_);
+  eng::add_ui_commands(console, *world_);
   add_game_commands(console);
   if (*options_.script == "-") return console.run(std::cin);
   std::ifstream file(*options_.script);
@@ -111,8 +117,11 @@ int Runtime::run_window() {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   for (bool running = true; running;) {
-    for (SDL_Event e; SDL_PollEvent(&e);)
+    auto* input = world_->service<eng::Input>();
+    for (SDL_Event e; SDL_PollEvent(&e);) {
       if (e.type == SDL_QUIT) running = false;
+      if (input) input->handle_sdl_event(e);
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / freq);
     last = now;
