@@ -9,6 +9,7 @@
 #include "game/shell/splash/SplashManager.h"
 #include "game/shell/style/StyleGallery.h"
 #include "game/shell/test/TestManager.h"
+#include "game/shell/title/TitleScene.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,7 @@ void Install(eng::World& world) {
   if (auto* fields = world.service<eng::Fields>()) MainController::BindFields(*fields);
   AddControllerScene<SplashManager>(world, Util::SCENE_SPLASH, "SplashManager");
   AddControllerScene<TestManager>(world, Util::SCENE_TEST, "TestManager");
+  world.scenes().add(Util::SCENE_TITLE, BuildTitleScene);
   world.scenes().add(SCENE_STYLE, BuildStyleGallery);
 }
 

@@ -1,0 +1,65 @@
+#include "game/shell/title/ScreenParts.h"
+
+#include "engine/core/world.h"
+#include "engine/render/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "game/common/GameContext.h"
+#include "game/common/LocalizeUtil.h"
+
+namespace game {
+
+Sprite LoadSprite(std::string_view path) {
+  if (!HasGameWorld()) return nullptr;
+  eng::Resources* resources = GameWorld().service<eng::Resources>();
+  return resources ? resources->picture("Images/" + std::string(path)) : nullptr;
+}
+
+Sprite LoadLocalizedSprite(std::string_view folder, std::string_view name) {
+  return LoadSprite(std::string(folder) + "/" + LangPrefix(CurrentLang()) + std::string(name));
+}
+
+eng::Object& MakeScreenRoot(eng::World& world, std::string name) {
+  eng::Object& canvas = eng::make_canvas(world, "Canvas");
+  return FullElement(canvas, std::move(name));
+}
+
+eng::Object& FullElement(eng::Object& parent, std::string name) {
+  eng::Object& o = parent.world().create(std::move(name), &parent);
+  auto& r = o.add<eng::UiRect>();
+  r.set_anchors({0, 0}, {1, 1});
+  r.set_size_delta({0, 0});
+  r.set_anchored_position({0, 0});
+  return o;
+}
+
+eng::Object& Element(eng::Object& parent, std::string name, Box box) {
+  eng::Object& o = parent.world().create(std::move(name), &parent);
+  auto& r = o.add<eng::UiRect>();
+  // Anchored to the parent's top left, so the box reads like the art's coordinates.
+  r.set_anchors({0, 1}, {0, 1});
+  r.set_size({box.w, box.h});
+  r.set_anchored_position({box.x + box.w / 2, -(box.y + box.h / 2)});
+  return o;
+}
+
+eng::UiImage& Image(eng::Object& parent, std::string name, Box box, Sprite sprite) {
+  auto& image = Element(parent, std::move(name), box).add<eng::UiImage>();
+  image.picture = std::move(sprite);
+  return image;
+}
+
+eng::UiImage& FullImage(eng::Object& parent, std::string name, Sprite sprite) {
+  auto& image = FullElement(parent, std::move(name)).add<eng::UiImage>();
+  image.picture = std::move(sprite);
+  return image;
+}
+
+eng::UiImage& ButtonImage(eng::Object& parent, std::string name, Box box, Sprite sprite,
+                          eng::Behaviour& controller, std::string op) {
+  eng::UiImage& image = Image(parent, std::move(name), box, std::move(sprite));
+  image.object().add<eng::Button>().on_click_call(controller, std::move(op));
+  return image;
+}
+
+}  // namespace game
