@@ -1,6 +1,7 @@
 #include "game/common/LongLivedObjects.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/ui_system.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
 #include "game/common/SoundManager.h"
@@ -22,6 +23,11 @@ void EnsureLongLivedObjects(eng::World& world) {
     o.set_tag("Sound");
     o.add<SoundManager>();
     o.dont_destroy_on_load();  // at once: a scene may change before its first frame
+  }
+  // Labels set in this scene use the font face of the player's language.
+  if (auto* ui = world.service<eng::UiSystem>()) {
+    static constexpr int kFaces[] = {0, 0, 1, 2, 3};  // J, E, K, S, T
+    ui->set_text_language(kFaces[static_cast<int>(CurrentLang())]);
   }
 }
 
