@@ -6,6 +6,8 @@
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
+#include "game/shell/modeselect/ModeSelectScene.h"
+#include "game/shell/modeselect/ModeSelectScene_Ex.h"
 #include "game/shell/splash/SplashManager.h"
 #include "game/shell/style/StyleGallery.h"
 #include "game/shell/test/TestManager.h"
@@ -31,6 +33,8 @@ void Install(eng::World& world) {
   AddControllerScene<SplashManager>(world, Util::SCENE_SPLASH, "SplashManager");
   AddControllerScene<TestManager>(world, Util::SCENE_TEST, "TestManager");
   world.scenes().add(Util::SCENE_TITLE, BuildTitleScene);
+  world.scenes().add(Util::SCENE_MODESELECT, BuildModeSelectScene);
+  world.scenes().add(Util::SCENE_EX_MODE_SELECT, BuildModeSelectScene_Ex);
   world.scenes().add(SCENE_STYLE, BuildStyleGallery);
 }
 

@@ -19,6 +19,23 @@ Sprite LoadLocalizedSprite(std::string_view folder, std::string_view name) {
   return LoadSprite(std::string(folder) + "/" + LangPrefix(CurrentLang()) + std::string(name));
 }
 
+std::array<Sprite, 4> LoadVariants(std::string_view folder, std::string_view name) {
+  std::array<Sprite, 4> out;
+  const char* prefixes[] = {"e_", "k_", "s_", "t_"};
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = LoadSprite(std::string(folder) + "/" + prefixes[i] + std::string(name));
+  return out;
+}
+
+void LoadVariants(std::string_view folder, std::string_view name, Sprite& e, Sprite& k, Sprite& s,
+                  Sprite& t) {
+  auto v = LoadVariants(folder, name);
+  e = std::move(v[0]);
+  k = std::move(v[1]);
+  s = std::move(v[2]);
+  t = std::move(v[3]);
+}
+
 eng::Object& MakeScreenRoot(eng::World& world, std::string name) {
   eng::Object& canvas = eng::make_canvas(world, "Canvas");
   return FullElement(canvas, std::move(name));
@@ -60,6 +77,32 @@ eng::UiImage& ButtonImage(eng::Object& parent, std::string name, Box box, Sprite
   eng::UiImage& image = Image(parent, std::move(name), box, std::move(sprite));
   image.object().add<eng::Button>().on_click_call(controller, std::move(op));
   return image;
+}
+
+void Localize(const eng::Ref<eng::UiImage>& image, const Sprite& e, const Sprite& k,
+              const Sprite& s, const Sprite& t) {
+  eng::UiImage* i = image.get();
+  if (!i) return;
+  switch (CurrentLang()) {
+    case Lang::E:
+      i->picture = e;
+      break;
+    case Lang::K:
+      i->picture = k;
+      break;
+    case Lang::S:
+      i->picture = s;
+      break;
+    case Lang::T:
+      i->picture = t;
+      break;
+    case Lang::J:
+      break;
+  }
+}
+
+void Localize(const eng::Ref<eng::UiImage>& image, const std::array<Sprite, 4>& ekst) {
+  Localize(image, ekst[0], ekst[1], ekst[2], ekst[3]);
 }
 
 }  // namespace game

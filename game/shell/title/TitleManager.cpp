@@ -17,33 +17,6 @@ namespace {
 
 using M = MainController;
 
-// Japanese keeps the picture the screen was built with.
-void Localize(const eng::Ref<eng::UiImage>& image, const Sprite& e, const Sprite& k,
-              const Sprite& s, const Sprite& t) {
-  eng::UiImage* i = image.get();
-  if (!i) return;
-  switch (CurrentLang()) {
-    case Lang::E:
-      i->picture = e;
-      break;
-    case Lang::K:
-      i->picture = k;
-      break;
-    case Lang::S:
-      i->picture = s;
-      break;
-    case Lang::T:
-      i->picture = t;
-      break;
-    case Lang::J:
-      break;
-  }
-}
-
-void Localize(const eng::Ref<eng::UiImage>& image, const std::array<Sprite, 4>& ekst) {
-  Localize(image, ekst[0], ekst[1], ekst[2], ekst[3]);
-}
-
 void SetActive(const eng::Ref<eng::Object>& o, bool on) {
   if (eng::Object* p = o.get()) p->set_active(on);
 }

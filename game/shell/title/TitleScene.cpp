@@ -11,22 +11,10 @@
 namespace game {
 namespace {
 
-constexpr const char* kFolder = "Title/";
+constexpr const char* kFolder = "Title";
 
 Sprite Title(const std::string& name) {
-  return LoadSprite(kFolder + name);
-}
-
-// The four language variants of a Japanese picture, in the order E, K, S, T.
-std::array<Sprite, 4> Variants(const std::string& name) {
-  return {Title("e_" + name), Title("k_" + name), Title("s_" + name), Title("t_" + name)};
-}
-
-void Variants(const std::string& name, Sprite& e, Sprite& k, Sprite& s, Sprite& t) {
-  e = Title("e_" + name);
-  k = Title("k_" + name);
-  s = Title("s_" + name);
-  t = Title("t_" + name);
+  return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
 }  // namespace
@@ -46,9 +34,9 @@ void BuildTitleScene(eng::World& world) {
   eng::Object& after = FullElement(screen, "After");
   m.After = eng::Ref<eng::Object>(&after);
   m.After_TitleText = &Image(after, "After_TitleText", {40, 150, 1000, 430}, Title("logo"));
-  m.After_Titles = Variants("logo");
+  m.After_Titles = LoadVariants(kFolder, "logo");
   m.InfoText = &Image(after, "InfoText", {170, 560, 740, 120}, Title("info"));
-  Variants("info", m.Info_E, m.Info_K, m.Info_S, m.Info_T);
+  LoadVariants(kFolder, "info", m.Info_E, m.Info_K, m.Info_S, m.Info_T);
 
   Image(after, "GohanChara", {90, 690, 400, 400}, LoadSprite("Chara/gohan_normal_1"));
   Image(after, "PanChara", {590, 690, 400, 400}, LoadSprite("Chara/pan_normal_1"));
@@ -56,22 +44,22 @@ void BuildTitleScene(eng::World& world) {
 
   m.After_ModeGohanButton = &ButtonImage(after, "After_ModeGohanButton", {50, 1110, 480, 210},
                                          Title("btn_gohan"), m, "SelectMode_Gohan");
-  Variants("btn_gohan", m.Gohan_E, m.Gohan_K, m.Gohan_S, m.Gohan_T);
+  LoadVariants(kFolder, "btn_gohan", m.Gohan_E, m.Gohan_K, m.Gohan_S, m.Gohan_T);
   m.After_ModePanButton = &ButtonImage(after, "After_ModePanButton", {550, 1110, 480, 210},
                                        Title("btn_pan"), m, "SelectMode_Pan");
-  Variants("btn_pan", m.Pan_E, m.Pan_K, m.Pan_S, m.Pan_T);
+  LoadVariants(kFolder, "btn_pan", m.Pan_E, m.Pan_K, m.Pan_S, m.Pan_T);
   m.After_OmakeButton = &ButtonImage(after, "After_OmakeButton", {50, 1340, 480, 210},
                                      Title("btn_omake"), m, "SelectMode_Omake");
-  m.After_Omakes = Variants("btn_omake");
+  m.After_Omakes = LoadVariants(kFolder, "btn_omake");
   m.After_MenButton = &ButtonImage(after, "After_MenButton", {550, 1340, 480, 210},
                                    Title("btn_men"), m, "SelectMode_MenMode");
-  m.After_Mens = Variants("btn_men");
+  m.After_Mens = LoadVariants(kFolder, "btn_men");
   m.OpeningButton = &ButtonImage(after, "OpeningButton", {50, 1590, 480, 150}, Title("btn_opening"),
                                  m, "Select_Opening");
-  Variants("btn_opening", m.Opening_E, m.Opening_K, m.Opening_S, m.Opening_T);
+  LoadVariants(kFolder, "btn_opening", m.Opening_E, m.Opening_K, m.Opening_S, m.Opening_T);
   m.OtherAppsButton = &ButtonImage(after, "OtherAppsButton", {550, 1590, 480, 150},
                                    Title("btn_other"), m, "Select_OtherApps");
-  Variants("btn_other", m.Other_E, m.Other_K, m.Other_S, m.Other_T);
+  LoadVariants(kFolder, "btn_other", m.Other_E, m.Other_K, m.Other_S, m.Other_T);
 
   m.Sound_ON = Title("btn_sound_on");
   m.Sound_OFF = Title("btn_sound_off");
@@ -81,9 +69,9 @@ void BuildTitleScene(eng::World& world) {
   // The pop-up covers the whole screen, so nothing under it takes a touch.
   eng::UiImage& pop = FullImage(screen, "Popview", nullptr);
   pop.color = {0.16f, 0.09f, 0.05f, 0.6f};
-  Image(pop.object(), "PopCard", {90, 470, 900, 860}, LoadLocalizedSprite("Title", "pop_welcome"));
+  Image(pop.object(), "PopCard", {90, 470, 900, 860}, LoadLocalizedSprite(kFolder, "pop_welcome"));
   ButtonImage(pop.object(), "ClosePopButton", {290, 1120, 500, 160},
-              LoadLocalizedSprite("Title", "btn_close"), m, "ClosePop");
+              LoadLocalizedSprite(kFolder, "btn_close"), m, "ClosePop");
   pop.object().set_active(false);
   m.Popview = eng::Ref<eng::Object>(&pop.object());
 }
