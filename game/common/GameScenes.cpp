@@ -8,6 +8,7 @@
 #include "game/common/Util.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
+#include "game/shell/opening/OpeningScene.h"
 #include "game/shell/splash/SplashManager.h"
 #include "game/shell/style/StyleGallery.h"
 #include "game/shell/test/TestManager.h"
@@ -32,6 +33,7 @@ void Install(eng::World& world) {
   if (auto* fields = world.service<eng::Fields>()) MainController::BindFields(*fields);
   AddControllerScene<SplashManager>(world, Util::SCENE_SPLASH, "SplashManager");
   AddControllerScene<TestManager>(world, Util::SCENE_TEST, "TestManager");
+  world.scenes().add(Util::SCENE_OPENNING, BuildOpeningScene);
   world.scenes().add(Util::SCENE_TITLE, BuildTitleScene);
   world.scenes().add(Util::SCENE_MODESELECT, BuildModeSelectScene);
   world.scenes().add(Util::SCENE_EX_MODE_SELECT, BuildModeSelectScene_Ex);
