@@ -1,7 +1,6 @@
 #include "engine/audio/clip_length.h"
 
-#include <SDL2/SDL.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -17,16 +16,35 @@ std::uint64_t little_endian(const unsigned char* p, int bytes) {
   return v;
 }
 
-std::optional<double> wav_length(const std::vector<unsigned char>& file) {
-  SDL_AudioSpec spec;
-  Uint8* data = nullptr;
-  Uint32 bytes = 0;
-  SDL_RWops* in = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  if (!SDL_LoadWAV_RW(in, 1, &spec, &data, &bytes)) return std::nullopt;
-  SDL_FreeWAV(data);
-  const int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frame <= 0 || spec.freq <= 0) return std::nullopt;
-  return static_cast<double>(bytes) / frame / spec.freq;
+// Only the chunk headers are read: the game asks for the length of every clip
+// at start-up, and decoding whole music files for it cost more than the rest
+// of the launch. A data chunk cut short counts for what is really there.
+std::optional<double> wav_length(std::ifstream& in, std::uint64_t file_size) {
+  unsigned char riff[8];  // after "RIFF": the size, then "WAVE"
+  if (!in.read(reinterpret_cast<char*>(riff), 8) || std::memcmp(riff + 4, "WAVE", 4) != 0) {
+    return std::nullopt;
+  }
+  std::uint64_t channels = 0, rate = 0, bits = 0;
+  for (unsigned char chunk[8]; in.read(reinterpret_cast<char*>(chunk), 8);) {
+    const std::uint64_t size = little_endian(chunk + 4, 4);
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+      channels = little_endian(fmt + 2, 2);
+      rate = little_endian(fmt + 4, 4);
+      bits = little_endian(fmt + 14, 2);
+      in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      const std::uint64_t frame = bits / 8 * channels;
+      if (frame == 0 || rate == 0) return std::nullopt;
+      const auto at = static_cast<std::uint64_t>(in.tellg());
+      const std::uint64_t bytes = std::min(size, file_size > at ? file_size - at : 0);
+      return static_cast<double>(bytes / frame) / static_cast<double>(rate);
+    } else {
+      in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+    }
+  }
+  return std::nullopt;
 }
 
 // An Ogg Vorbis stream states its sample rate in the first packet and the
@@ -56,9 +74,15 @@ std::optional<double> ogg_length(const std::vector<unsigned char>& file) {
 
 std::optional<double> clip_length(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  std::error_code ec;
+  const std::uint64_t size = std::filesystem::file_size(path, ec);
+  if (!in || ec) return std::nullopt;
+  char magic[4] = {};
+  in.read(magic, 4);
+  if (in && std::memcmp(magic, "RIFF", 4) == 0) return wav_length(in, size);
+  in.clear();
+  in.seekg(0);
   std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), {});
-  if (file.size() >= 4 && std::memcmp(file.data(), "RIFF", 4) == 0) return wav_length(file);
   return ogg_length(file);
 }
 

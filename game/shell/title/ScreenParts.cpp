@@ -20,10 +20,14 @@ Sprite LoadLocalizedSprite(std::string_view folder, std::string_view name) {
 }
 
 std::array<Sprite, 4> LoadVariants(std::string_view folder, std::string_view name) {
+  // Only the variant the five-language rule will pick is decoded: the language
+  // cannot change while a scene lives, and a screen's worth of unused
+  // full-size pictures costs more start-up time than everything else.
   std::array<Sprite, 4> out;
-  const char* prefixes[] = {"e_", "k_", "s_", "t_"};
-  for (size_t i = 0; i < out.size(); ++i)
-    out[i] = LoadSprite(std::string(folder) + "/" + prefixes[i] + std::string(name));
+  const Lang lang = CurrentLang();
+  if (lang != Lang::J)
+    out[static_cast<int>(lang) - 1] =
+        LoadSprite(std::string(folder) + "/" + LangPrefix(lang) + std::string(name));
   return out;
 }
 
