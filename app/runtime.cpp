@@ -23,6 +23,9 @@
 #include "engine/ui/ui_system.h"
 #include "game/common/GameContext.h"
 #include "game/common/GameScenes.h"
+#include "sdk/config/service_settings.h"
+#include "sdk/console/sdk_commands.h"
+#include "sdk/services.h"
 
 namespace app {
 namespace {
@@ -55,6 +58,8 @@ Runtime::Runtime(const Options& options) : options_(options) {
   world_->add_service<eng::UiSystem>(*world_);
   world_->add_service<eng::Tween>(*world_);
   world_->add_service<eng::PathTween>(*world_);
+  sdk::install_services(*world_, sdk::load_service_settings(sdk::settings_file(options.asset_root)),
+                        data_dir_);
   game::Install(*world_);
   if (world_->scenes().contains("SplashScene")) world_->load_scene_now("SplashScene");
 }
@@ -97,6 +102,7 @@ std::filesystem::path find_asset_root(const char* argv0) {
 int Runtime::run_script() {
   eng::Console console(std::cout, std::cerr);
   eng::add_core_commands(console, *world_, *store_, fields_);
+  sdk::add_sdk_commands(console, *world_);
   eng::add_render_commands(console, *world_);
   eng::add_ui_commands(console, *world_);
   add_game_commands(console);

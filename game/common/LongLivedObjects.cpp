@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_system.h"
+#include "game/common/AdManager.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
 #include "game/common/SoundManager.h"
@@ -17,6 +18,12 @@ void EnsureLongLivedObjects(eng::World& world) {
   if (!world.find_of_type<LocalizeUtil>(true)) {
     // Marks itself persistent when it wakes as the shared instance.
     world.create("LocalizeUtil").add<LocalizeUtil>();
+  }
+  if (!world.find_of_type<AdManager>(true)) {
+    eng::Object& o = world.create("AdManager");
+    o.set_tag(AdManager::kTag);
+    o.add<AdManager>();
+    o.dont_destroy_on_load();
   }
   if (!world.find_of_type<SoundManager>(true)) {
     eng::Object& o = world.create("Sound");

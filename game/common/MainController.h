@@ -1,12 +1,18 @@
 #pragma once
 // The game-state fields every screen reads and writes, and the long-lived
 // controller that owns them. They live as long as the process; none is saved.
+#include <string>
 #include <vector>
 
 #include "game/common/SceneSingleton.h"
+#include "sdk/core/event.h"
 
 namespace eng {
 class Fields;
+}
+
+namespace sdk {
+struct PushMessage;
 }
 
 namespace game {
@@ -56,10 +62,26 @@ class MainController : public SceneSingleton<MainController> {
   // Frees the pictures and fonts no scene uses any more.
   void Release();
 
+  // The outside services. Attribution and the push-message check start with
+  // the object; play logs go to analytics, fire and forget.
+  void InitAttribution();
+  // "play_start_", "play_clear_" or "play_gameover_" by L_ID (1 to 3; any
+  // other sends nothing) + type + "_" + the stage in two digits at least.
+  void SendPlayLog(int L_ID, const std::string& type, int stage);
+  void OnTokenReceived(const std::string& token);
+  void OnMessageReceived(const sdk::PushMessage& e);
+
   // The values a new process starts with.
   static void ResetState();
   // Lets the automation console read and write every field by its name.
   static void BindFields(eng::Fields& fields);
+
+ protected:
+  void start() override;
+  void on_destroy() override;
+
+ private:
+  sdk::Subscription token_subscription_ = 0, message_subscription_ = 0;
 };
 
 }  // namespace game

@@ -1,1 +1,0 @@
-// Keeps the sdk library non-empty before its first stand-in lands.
