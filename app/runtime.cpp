@@ -9,6 +9,8 @@
 
 #include "engine/automation/console.h"
 #include "engine/automation/core_commands.h"
+#include "engine/automation/platform_commands.h"
+#include "engine/automation/play_services.h"
 #include "engine/automation/render_commands.h"
 #include "engine/automation/ui_commands.h"
 #include "engine/core/log.h"
@@ -18,9 +20,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/resources.h"
 #include "engine/render/text_raster.h"
-#include "engine/tween/path_tween.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/ui_system.h"
 #include "game/common/GameContext.h"
 #include "game/common/GameScenes.h"
 #include "sdk/config/service_settings.h"
@@ -54,10 +53,7 @@ Runtime::Runtime(const Options& options) : options_(options) {
   world_->provide(fields_);
   world_->provide(audio_);
   open_screen();
-  world_->add_service<eng::Input>();  // before the UI: events read this frame's pointer
-  world_->add_service<eng::UiSystem>(*world_);
-  world_->add_service<eng::Tween>(*world_);
-  world_->add_service<eng::PathTween>(*world_);
+  eng::add_play_services(*world_, options.headless ? "" : "xdg-open");
   sdk::install_services(*world_, sdk::load_service_settings(sdk::settings_file(options.asset_root)),
                         data_dir_);
   game::Install(*world_);
@@ -105,6 +101,7 @@ int Runtime::run_script() {
   sdk::add_sdk_commands(console, *world_);
   eng::add_render_commands(console, *world_);
   eng::add_ui_commands(console, *world_);
+  eng::add_platform_commands(console, *world_);
   add_game_commands(console);
   if (*options_.script == "-") return console.run(std::cin);
   std::ifstream file(*options_.script);

@@ -80,7 +80,7 @@ class Ads : public test_support::GameFixture {
   void Build(FillMode fill = FillMode::always, bool ads_on = true) {
     Start();
     std::filesystem::create_directories(data_);
-    input_ = &world().add_service<eng::Input>();
+    input_ = world().service<eng::Input>();
     sdk::install_services(world(), Settings(fill, ads_on), data_);
     world().load_scene_now(Util::SCENE_TEST);
     sound_ = &SoundObject().add<SoundSpy>();

@@ -1,5 +1,7 @@
 #pragma once
-// A world with a fresh save store and a device, with the game installed.
+// A world with a fresh save store, a device, silent audio and the play
+// services (input, UI, tweens, physics, a recording browser), with the game
+// installed. No screen: pictures are not loaded.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +9,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/automation/fields.h"
+#include "engine/automation/play_services.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
 #include "engine/store/save_store.h"
@@ -42,6 +45,7 @@ class GameFixture : public ::testing::Test {
     world_->provide(*store_);
     world_->provide(fields_);
     world_->provide(audio_);
+    eng::add_play_services(*world_, "");
     Install(*world_);
     return *world_;
   }

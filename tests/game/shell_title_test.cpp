@@ -206,7 +206,7 @@ TEST_F(Title, PicturesFollowTheLanguageAndTheDevelopmentHostIsJapanese) {
 
 TEST_F(Title, OtherAppsOpensTheConfiguredAddressOnly) {
   Open();
-  auto& browser = world().add_service<eng::Browser>();
+  auto& browser = *world().service<eng::Browser>();
   {
     eng::log::Capture log;
     Tap("OtherAppsButton");
