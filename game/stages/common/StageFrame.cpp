@@ -1,0 +1,133 @@
+#include "game/stages/common/StageFrame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_text.h"
+#include "game/stages/common/GameManager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFolder = "Stage";
+// Layers from the bottom: the stage's controls, the interface, the rule card.
+constexpr int kGameOrder = 0;
+constexpr int kUiOrder = 10;
+constexpr int kRuleOrder = 20;
+
+constexpr eng::Color kInk{0x4A / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
+
+Sprite Frame(const char* name) {
+  return LoadSprite(std::string(kFolder) + "/" + name);
+}
+
+eng::Object& Layer(eng::World& world, const char* name, int order) {
+  eng::Object& canvas = eng::make_canvas(world, std::string(name) + "Root", order);
+  return FullElement(canvas, name);
+}
+
+// A number on a plate; the plate's icon sits on its left, so the digits
+// take the rest of it.
+eng::UiText& Counter(eng::Object& parent, const char* plate, const char* name, Box box,
+                     float digits_from) {
+  eng::UiImage& back = Image(parent, std::string(name) + "Plate", box, Frame(plate));
+  back.raycast_target = false;
+  const Box inside{box.x + digits_from, box.y, box.w - digits_from - 16, box.h};
+  eng::UiText& text = Element(parent, name, inside).add<eng::UiText>();
+  text.font = "Fonts/07Gosic-Bold";
+  text.font_size = 84;
+  text.bold = true;
+  text.color = kInk;
+  text.align = eng::TextAlign::center;
+  text.vertical_align = eng::VerticalAlign::middle;
+  text.wrap = false;
+  text.raycast_target = false;
+  text.text = "0";
+  return text;
+}
+
+void BuildRuleCard(eng::World& world, GameManager& m) {
+  eng::Object& rule = Layer(world, "CanvasRule", kRuleOrder);
+  m.CanvasRule = eng::Ref<eng::Object>(&rule);
+  // The whole screen takes the tap, not only the card: a child should not
+  // have to aim.
+  eng::UiImage& dim = rule.add<eng::UiImage>();
+  dim.color = {0.16f, 0.09f, 0.05f, 0.55f};
+  rule.add<eng::Button>().on_click_call(m, "GameStart");
+
+  Image(rule, "RuleCard", {60, 230, 960, 1460}, Frame("rule_card")).raycast_target = false;
+  eng::UiImage& name = Image(rule, "Rule_StageName", {110, 300, 860, 250}, nullptr);
+  name.preserve_aspect = true;
+  name.raycast_target = false;
+  m.Rule_StageName = eng::Ref<eng::UiImage>(&name);
+  eng::UiImage& text = Image(rule, "Rule_Text", {110, 590, 860, 800}, nullptr);
+  text.preserve_aspect = true;
+  text.raycast_target = false;
+  m.Rule_Text = eng::Ref<eng::UiImage>(&text);
+  Image(rule, "Rule_Tap", {190, 1450, 700, 170}, LoadLocalizedSprite(kFolder, "tap_start"))
+      .raycast_target = false;
+}
+
+void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
+  eng::Object& ui = Layer(world, "CanvasUI", kUiOrder);
+  m.CanvasUI = eng::Ref<eng::Object>(&ui);
+
+  eng::UiImage& back =
+      ButtonImage(ui, "BackButton", {20, 24, 140, 140}, Frame("btn_back"), m, "PushBackSelectButton");
+  m.BackButton = eng::Ref<eng::Object>(&back.object());
+  m.ScoreText = &Counter(ui, "hud_score", "ScoreText", {176, 30, 330, 128}, 110);
+  m.TimerText = &Counter(ui, "hud_timer", "TimerText", {522, 30, 270, 128}, 100);
+
+  // Up to three lives fit beside the clock; five go on a row of their own.
+  eng::Ref<eng::Object>* icons[] = {&m.Life01, &m.Life02, &m.Life03, &m.Life04, &m.Life05};
+  const int lives = std::min(layout.lives, GameManager::kLifeIcons);
+  const float row = lives > 3 ? 172 : 52;
+  for (int i = 0; i < lives; ++i) {
+    const std::string name = "Life0" + std::to_string(i + 1);
+    const Box box{1064.0f - (lives - i) * 90.0f, row, 84, 84};
+    eng::UiImage& icon = Image(ui, name, box, layout.life ? layout.life : Frame("life"));
+    icon.raycast_target = false;
+    *icons[i] = eng::Ref<eng::Object>(&icon.object());
+  }
+
+  eng::UiImage& banner = Image(ui, layout.banner, {40, 760, 1000, 360}, Frame("start_banner"));
+  banner.raycast_target = false;
+  m.StartAnime = eng::Ref<eng::UiImage>(&banner);
+  LoadVariants(kFolder, "start_banner", m.StartAnime_E, m.StartAnime_K, m.StartAnime_S,
+               m.StartAnime_T);
+}
+
+}  // namespace
+
+eng::Object& MakeStageCamera(eng::World& world, eng::Color background) {
+  eng::Object& o = world.create("Main Camera");
+  o.add<eng::Camera>().background = background;
+  return o;
+}
+
+eng::Object& MakeStageBackground(eng::World& world, Sprite picture) {
+  eng::Object& o = world.create("Background");
+  auto& sprite = o.add<eng::SpriteRenderer>();
+  sprite.picture = std::move(picture);
+  sprite.sorting_order = -100;
+  return o;
+}
+
+void BuildStageFrame(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
+  BuildInterface(world, m, layout);
+  BuildRuleCard(world, m);
+}
+
+eng::Object& BuildGameCanvas(eng::World& world, GameManager& m) {
+  eng::Object& game = Layer(world, "CanvasGame", kGameOrder);
+  m.CanvasGame = eng::Ref<eng::Object>(&game);
+  return game;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// The layers every main-mode stage is built from, laid out once so that all
+// ten stages look and read alike: the world camera, the rule card, the
+// in-play interface (score, clock, lives, back button, start banner) and the
+// layer for the stage's own on-screen controls.
+#include "engine/core/math.h"
+#include "game/shell/title/ScreenParts.h"
+
+namespace eng {
+class Object;
+class World;
+}  // namespace eng
+
+namespace game {
+
+class GameManager;
+
+struct StageFrameLayout {
+  // The banner object's name, as the stage's own rules call it.
+  const char* banner = "StartAnime";
+  // How many life icons (Life01 up), 0 for a stage without lives.
+  int lives = 0;
+  Sprite life;
+};
+
+// The camera over the world's pieces: 10 units tall, y up, the screen's
+// centre at the origin; `background` shows where no picture is drawn.
+eng::Object& MakeStageCamera(eng::World& world, eng::Color background);
+// A picture in the world behind every piece, centred on the origin.
+eng::Object& MakeStageBackground(eng::World& world, Sprite picture);
+
+// CanvasRule and CanvasUI, with every frame reference of `m` filled in and
+// their taps bound to its operations.
+void BuildStageFrame(eng::World& world, GameManager& m, const StageFrameLayout& layout);
+// CanvasGame: a full-screen layer under CanvasUI for the stage's controls.
+eng::Object& BuildGameCanvas(eng::World& world, GameManager& m);
+
+}  // namespace game
