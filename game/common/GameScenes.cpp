@@ -6,6 +6,7 @@
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
+#include "game/results/ResultScene.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
 #include "game/shell/opening/OpeningScene.h"
@@ -38,6 +39,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_MODESELECT, BuildModeSelectScene);
   world.scenes().add(Util::SCENE_EX_MODE_SELECT, BuildModeSelectScene_Ex);
   world.scenes().add(SCENE_STYLE, BuildStyleGallery);
+  world.scenes().add(Util::SCENE_RESULT, BuildResultScene);
 }
 
 }  // namespace game
