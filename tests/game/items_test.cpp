@@ -1,6 +1,6 @@
 // What a clear earns: the item of the score's band, or the stage's own item in
 // challenge mode, recorded in the save; and the catalogue's keys, names and
-// pictures against the item tables of the design.
+// pictures against an independent copy of the item list kept here.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -54,7 +54,8 @@ struct Names {
   std::array<const char*, 5> name;  // Japanese, English, Korean, Simplified, Traditional
 };
 
-// Rice items, bread items, then the challenge items, as the tables list them.
+// Every item with its five names: rice items stage by stage, bread items, then
+// the challenge items of rice and of bread.
 constexpr Names kTable[] = {
     {"G01_Item_1", {"古めのみそ", "Old Miso", "오래된 된장", "较旧的味噌", "放有點久的味噌"}},
     {"G01_Item_2",
@@ -147,7 +148,7 @@ class Items : public test_support::GameFixture {
   }
 };
 
-// The whole catalogue in the tables' order.
+// The whole catalogue in the order of kTable.
 std::vector<const ItemEntry*> AllItems() {
   std::vector<const ItemEntry*> all;
   for (const bool gohan : {true, false})

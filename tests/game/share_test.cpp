@@ -22,7 +22,7 @@ namespace {
 using M = MainController;
 using Words = std::array<const char*, 5>;  // Japanese, English, Korean, Simplified, Traditional
 
-// The words of a post, as the share tables give them, trailing spaces and all.
+// The words of a post, letter for letter, trailing spaces and all.
 constexpr Words kHeader{"アプリ #Kurumaru", "#Kurumaru app", "앱 #Kurumaru", "应用 #Kurumaru",
                         "App #Kurumaru"};
 constexpr Words kClear{"クリア! 記録 ", "Clear!! Score", "클리어!! 기록", "关闯关成功！！记录",
