@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Rice stage 2 left alone: the rule card tapped, the banner a second later,
+# the clock from 60, one closing countdown, and the end at the time-out (no
+# punch, so no bomb is ever hit) with the result screen asked for once and
+# the shown score as the result.
+set -u
+game="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+field() { sed -n "s/.*\"$1\":\(\"[^\"]*\"\|[a-z0-9.]*\).*/\1/p" <<<"$2"; }
+
+out=$("$game" --headless --script - --data-dir "$dir/D" --seed 7 2>"$dir/err" <<'SCRIPT'
+load GohanStage02
+wait 0.1
+scene
+show CanvasRule
+sounds
+tap CanvasRule
+wait 0.9
+show StartAnime
+wait 0.2
+show StartAnime
+wait 2.4
+show TimerText
+wait 1
+show TimerText
+sounds
+wait 57.9
+show TimerText
+sounds
+wait 0.8
+show TimerText
+show ScoreText
+field resultScore
+field isContinue
+sounds
+wait 2
+sounds
+SCRIPT
+) || fail "the script stopped: $(cat "$dir/err")"
+
+line() { sed -n "$1p" <<<"$out"; }
+[ "$(line 1)" = "scene=GohanStage02" ] || fail "stage not loaded: $out"
+[ "$(field active "$(line 2)")" = true ] || fail "no rule card: $(line 2)"
+[ "$(line 3)" = "sounds=bgm:2" ] || fail "stage music: $(line 3)"
+[ "$(field active "$(line 4)")" = false ] || fail "banner before 1 s: $(line 4)"
+[ "$(field active "$(line 5)")" = true ] || fail "no banner at 1 s: $(line 5)"
+[ "$(field text "$(line 6)")" = '"60"' ] || fail "clock at 3.5 s: $(line 6)"
+[ "$(field text "$(line 7)")" = '"59"' ] || fail "clock at 4.5 s: $(line 7)"
+[ "$(line 8)" = "sounds=stop,se:1,se:2" ] || fail "start sounds: $(line 8)"
+# Just before the time-out: the countdown has sounded, and only once.
+[ "$(field text "$(line 9)")" = '"1"' ] || fail "clock just before the end: $(line 9)"
+[ "$(line 10)" = "sounds=se:3" ] || fail "countdown: $(line 10)"
+[ "$(field text "$(line 11)")" = '"0"' ] || fail "clock at the end: $(line 11)"
+score=$(field text "$(line 12)")
+[ "$(line 13)" = "resultScore=${score//\"/}" ] || fail "result $(line 13) against shown score $score"
+[ "$(line 14)" = "isContinue=false" ] || fail "$(line 14)"
+[ "$(line 15)" = "sounds=" ] && [ "$(line 16)" = "sounds=" ] || fail "sounds after the end: $out"
+[ "$(grep -c "scene 'ResultScene'" "$dir/err")" = 1 ] || grep -qx "scene=ResultScene" <<<"$out" ||
+  fail "result screen asked for $(grep -c "scene 'ResultScene'" "$dir/err") times"
+echo "rice stage 2: ok"
