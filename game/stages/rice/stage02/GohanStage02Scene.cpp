@@ -93,8 +93,7 @@ void BuildGohanStage02(eng::World& world) {
   m.dowblepunch = &Punch(world, m, "dowblepunch", Picture("doublepunch"), kDoubleReach);
   m.hitObj = &SpriteObject(world, "hitObj", {0, 0}, Picture("hit"), kHitOrder).object();
 
-  BuildStageFrame(world, m,
-                  {.banner = "StartAnime", .lives = GameManager_G02::kLives, .life = Picture("life")});
+  BuildStageFrame(world, m, {.banner = "StartAnime", .lives = GameManager_G02::kLives});
 }
 
 }  // namespace game
