@@ -38,10 +38,10 @@ void FallingItem::start() {
   auto* paths = world().service<eng::PathTween>();
   if (!paths) return;
   eng::Ref<eng::Object> self(&object());
-  paths->move(object(), PathPoints(), FallTime(),
-              {.kind = Kind(), .on_complete = [self] {
-                 if (eng::Object* o = self.get()) o->destroy(kRemoveAfter);
-               }});
+  paths->move(object(), PathPoints(), FallTime(), {.kind = Kind(), .on_complete = [self] {
+                                                     if (eng::Object* o = self.get())
+                                                       o->destroy(kRemoveAfter);
+                                                   }});
 }
 
 void FallingItem::Delete() {

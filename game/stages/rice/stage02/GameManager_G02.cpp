@@ -72,7 +72,7 @@ void GameManager_G02::BeforeTimer() {
   if (HasCome) {
     if (++ComeTime > kRushLength) {
       HasCome = false;
-      ComeTime = 10;
+      ComeTime = kComeTimeIdle;
       NoriFallTime = kNoriFallTime;
     }
   } else if (++ComeFallCount > kComeAfter) {

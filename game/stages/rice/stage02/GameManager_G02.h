@@ -26,8 +26,9 @@ class GameManager_G02 : public GameManager {
   // Seconds between pieces, counted by the loop's ticks.
   static constexpr int kNoriFallTime = 3;
   static constexpr int kRushNoriFallTime = 1;
-  static constexpr int kComeAfter = 9;  // rice comes when its count passes this
-  static constexpr int kRushLength = 9;  // the rush ends when its count passes this
+  static constexpr int kComeAfter = 9;      // rice comes when its count passes this
+  static constexpr int kRushLength = 9;     // the rush ends when its count passes this
+  static constexpr int kComeTimeIdle = 10;  // the rush count while there is no rush
   static constexpr int kBombAfter = 14;
   static constexpr int kChallengeBombAfter = 4;
   // From this many seconds left, new pieces fall faster.
@@ -50,7 +51,7 @@ class GameManager_G02 : public GameManager {
   int ComeFallCount = 0;
   int BombFallCount = 0;
   bool HasCome = false;
-  int ComeTime = 10;
+  int ComeTime = kComeTimeIdle;
   // The lives, under this stage's own name for them.
   int& BombHp = Hp;
 

@@ -42,8 +42,8 @@ Sprite Picture(const char* name) {
   return LoadSprite(std::string("Gohan02/") + name);
 }
 
-eng::SpriteRenderer& SpriteObject(eng::World& world, const char* name, eng::Vec2 at,
-                                  Sprite picture, int order) {
+eng::SpriteRenderer& SpriteObject(eng::World& world, const char* name, eng::Vec2 at, Sprite picture,
+                                  int order) {
   eng::Object& o = world.create(name);
   o.set_position(at);
   auto& sprite = o.add<eng::SpriteRenderer>();
