@@ -59,4 +59,9 @@ score=$(field text "$(line 12)")
 [ "$(line 15)" = "sounds=" ] && [ "$(line 16)" = "sounds=" ] || fail "sounds after the end: $out"
 [ "$(grep -c "scene 'ResultScene'" "$dir/err")" = 1 ] || grep -qx "scene=ResultScene" <<<"$out" ||
   fail "result screen asked for $(grep -c "scene 'ResultScene'" "$dir/err") times"
+# The card, the puncher and a falling sheet show their pictures, in English too.
+out=$(printf 'load GohanStage02\nwait 0.1\nshow Rule_StageName\nshow Rule_Text\ntap CanvasRule\nwait 4\nshow baseObj\nshow Nori\n' |
+  "$game" --headless --script - --data-dir "$dir/D" --lang 10 2>"$dir/err") || fail "pictures: $(cat "$dir/err")"
+[ "$(field picture "$out" | tr '\n' ' ')" = '"Stage2_Img" "Stage2_RuleText_e" "puncher" "nori" ' ] ||
+  fail "pictures shown: $out"
 echo "rice stage 2: ok"

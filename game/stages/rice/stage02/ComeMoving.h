@@ -4,13 +4,8 @@
 
 namespace game {
 
-class ComeMoving : public FallingItem {
- public:
-  static constexpr int kPaths = 3;
-
+class ComeMoving : public DroppingItem {
  protected:
-  eng::Vec2 StartPoint() const override { return DropStart(falltype); }
-  std::vector<eng::Vec2> PathPoints() const override { return DropPath(falltype); }
   FallTimes Times() const override { return {4.5, 3}; }
 };
 

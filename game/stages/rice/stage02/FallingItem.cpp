@@ -51,12 +51,12 @@ void FallingItem::Delete() {
   object().destroy();
 }
 
-eng::Vec2 DropStart(int falltype) {
+eng::Vec2 DroppingItem::StartPoint() const {
   return {kDropX[static_cast<size_t>(falltype) % kDropX.size()], kTop};
 }
 
-std::vector<eng::Vec2> DropPath(int falltype) {
-  return {{DropStart(falltype).x, kBottom}};
+std::vector<eng::Vec2> DroppingItem::PathPoints() const {
+  return {{StartPoint().x, kBottom}};
 }
 
 }  // namespace game

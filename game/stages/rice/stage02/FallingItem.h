@@ -41,7 +41,13 @@ class FallingItem : public eng::Behaviour {
 };
 
 // Rice and bombs drop straight from one of three starts to below the screen.
-eng::Vec2 DropStart(int falltype);
-std::vector<eng::Vec2> DropPath(int falltype);
+class DroppingItem : public FallingItem {
+ public:
+  static constexpr int kPaths = 3;
+
+ protected:
+  eng::Vec2 StartPoint() const override;
+  std::vector<eng::Vec2> PathPoints() const override;
+};
 
 }  // namespace game
