@@ -68,14 +68,15 @@ class Gohan02 : public test_support::GameFixture {
     return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
   }
   // A piece spawned as the stage spawns it, then held still at `at`.
-  eng::Object& Hold(eng::Object* piece, eng::Vec2 at) {
+  eng::Ref<eng::Object> Hold(eng::Object* piece, eng::Vec2 at) {
     EXPECT_NE(piece, nullptr);
     Frame();  // it sets off on its path
     world().service<eng::PathTween>()->cancel(*piece);
     piece->set_position(at);
-    return *piece;
+    return eng::Ref<eng::Object>(piece);
   }
-  bool Gone(eng::Object& piece) { return piece.destroying(); }
+  // Taken out: on its way out this frame, or removed already.
+  static bool Gone(const eng::Ref<eng::Object>& piece) { return !piece || piece->destroying(); }
   // The result screen is not built here, so each request logs that it is missing.
   static int ResultRequests(const eng::log::Capture& log) {
     const std::string missing = std::string("scene '") + Util::SCENE_RESULT + "' does not exist";
@@ -93,9 +94,9 @@ TEST_F(Gohan02, SinglePunchHitsEveryPieceInItsReachAndNothingElse) {
   Play();
   G02& m = Stage();
   const eng::Vec2 reach = ReachOf(m.punch);
-  eng::Object& a = Hold(m.NoriFall(), reach);
-  eng::Object& b = Hold(m.NoriFall(), reach + eng::Vec2{0.4f, 0});
-  eng::Object& above = Hold(m.NoriFall(), {reach.x, 3});
+  eng::Ref<eng::Object> a = Hold(m.NoriFall(), reach);
+  eng::Ref<eng::Object> b = Hold(m.NoriFall(), reach + eng::Vec2{0.4f, 0});
+  eng::Ref<eng::Object> above = Hold(m.NoriFall(), {reach.x, 3});
   const int before = m.Score;
 
   PressNextFrame();
@@ -152,7 +153,7 @@ TEST_F(Gohan02, DoublePunchIgnoresPressesAndReachesFurtherForHalfASecond) {
   G02& m = Stage();
   const eng::Vec2 reach = ReachOf(m.punch);
   // Out of the single punch's reach, inside the double's.
-  eng::Object& high = Hold(m.NoriFall(), reach + eng::Vec2{0, 0.95f});
+  eng::Ref<eng::Object> high = Hold(m.NoriFall(), reach + eng::Vec2{0, 0.95f});
   Tap();
   EXPECT_FALSE(Gone(high));
   Tap();
@@ -178,10 +179,10 @@ TEST_F(Gohan02, PiecesFallingIntoAShowingPunchAreHitToo) {
   Play();
   G02& m = Stage();
   const eng::Vec2 reach = ReachOf(m.punch);
-  eng::Object& nori = Hold(m.NoriFall(), {reach.x, 3});
+  eng::Ref<eng::Object> nori = Hold(m.NoriFall(), {reach.x, 3});
   const int before = m.Score;
   Tap();
-  nori.set_position(reach);
+  nori->set_position(reach);
   Frames(2);
   EXPECT_TRUE(Gone(nori));
   EXPECT_EQ(m.Score, before + 1);
@@ -368,8 +369,8 @@ TEST_F(Gohan02, BombsInOnePunchTakeNoLifeOnceTheLivesAreGone) {
   Play();
   G02& m = Stage();
   const eng::Vec2 reach = ReachOf(m.punch);
-  std::vector<eng::Object*> bombs;
-  for (int i = 0; i < 5; ++i) bombs.push_back(&Hold(m.BombFall(), reach));
+  std::vector<eng::Ref<eng::Object>> bombs;
+  for (int i = 0; i < 5; ++i) bombs.push_back(Hold(m.BombFall(), reach));
   Hold(m.NoriFall(), reach);  // met after the bombs
   m.Score = 4;
   eng::log::Capture log;
@@ -380,7 +381,7 @@ TEST_F(Gohan02, BombsInOnePunchTakeNoLifeOnceTheLivesAreGone) {
   EXPECT_EQ(M::resultScore, 4);
   EXPECT_EQ(Count(Sounds(), "se:42"), 3);
   EXPECT_EQ(ResultRequests(log), 1);
-  for (eng::Object* b : bombs) EXPECT_TRUE(Gone(*b));
+  for (const auto& b : bombs) EXPECT_TRUE(Gone(b));
   // The clock stops where it was.
   const int timer = m.Timer;
   Run(2);
