@@ -64,4 +64,9 @@ out=$(printf 'load GohanStage02\nwait 0.1\nshow Rule_StageName\nshow Rule_Text\n
   "$game" --headless --script - --data-dir "$dir/D" --lang 10 2>"$dir/err") || fail "pictures: $(cat "$dir/err")"
 [ "$(field picture "$out" | tr '\n' ' ')" = '"Stage2_Img" "Stage2_RuleText_e" "puncher" "nori" ' ] ||
   fail "pictures shown: $out"
+# A continue skips the card and plays on from the score it was given.
+out=$(printf 'field isContinue true\nfield resultScore 12\nload GohanStage02\nwait 0.1\nshow CanvasRule\nwait 3.2\nshow ScoreText\nshow TimerText\n' |
+  "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err") || fail "continue: $(cat "$dir/err")"
+[ "$(field active "$(line 1)")" = false ] || fail "rule card on a continue: $out"
+[ "$(field text "$(line 2)") $(field text "$(line 3)")" = '"12" "60"' ] || fail "continue score: $out"
 echo "rice stage 2: ok"
