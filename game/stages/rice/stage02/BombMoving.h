@@ -1,6 +1,6 @@
 #pragma once
 // The bomb: it drops straight down, and punching it costs a life.
-#include "game/stages/rice/stage02/FallingItem.h"
+#include "game/stages/rice/stage02/DroppingItem.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The rice that calls the seaweed rush: it drops straight down, quickly.
-#include "game/stages/rice/stage02/FallingItem.h"
+#include "game/stages/rice/stage02/DroppingItem.h"
 
 namespace game {
 

@@ -1,7 +1,5 @@
 #include "game/stages/rice/stage02/FallingItem.h"
 
-#include <array>
-
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
@@ -10,10 +8,6 @@
 namespace game {
 namespace {
 
-// The three drop columns, left to right as the falltype counts them.
-constexpr std::array<float, 3> kDropX = {0.0f, -1.09f, -1.7f};
-constexpr float kTop = 5;
-constexpr float kBottom = -6;
 // It lingers below the screen for a moment before it goes.
 constexpr double kRemoveAfter = 1;
 
@@ -37,11 +31,10 @@ void FallingItem::start() {
   object().set_position(StartPoint());
   auto* paths = world().service<eng::PathTween>();
   if (!paths) return;
-  eng::Ref<eng::Object> self(&object());
-  paths->move(object(), PathPoints(), FallTime(), {.kind = Kind(), .on_complete = [self] {
-                                                     if (eng::Object* o = self.get())
-                                                       o->destroy(kRemoveAfter);
-                                                   }});
+  auto remove = [self = eng::Ref<eng::Object>(&object())] {
+    if (eng::Object* o = self.get()) o->destroy(kRemoveAfter);
+  };
+  paths->move(object(), PathPoints(), FallTime(), {.kind = Kind(), .on_complete = remove});
 }
 
 void FallingItem::Delete() {
@@ -49,14 +42,6 @@ void FallingItem::Delete() {
   if (auto* box = object().get<eng::BoxCollider2D>()) box->set_enabled(false);
   if (auto* paths = world().service<eng::PathTween>()) paths->cancel(object());
   object().destroy();
-}
-
-eng::Vec2 DroppingItem::StartPoint() const {
-  return {kDropX[static_cast<size_t>(falltype) % kDropX.size()], kTop};
-}
-
-std::vector<eng::Vec2> DroppingItem::PathPoints() const {
-  return {{StartPoint().x, kBottom}};
 }
 
 }  // namespace game

@@ -40,14 +40,4 @@ class FallingItem : public eng::Behaviour {
   void start() override;
 };
 
-// Rice and bombs drop straight from one of three starts to below the screen.
-class DroppingItem : public FallingItem {
- public:
-  static constexpr int kPaths = 3;
-
- protected:
-  eng::Vec2 StartPoint() const override;
-  std::vector<eng::Vec2> PathPoints() const override;
-};
-
 }  // namespace game
