@@ -54,11 +54,7 @@ void GameManager_G02::StartStage() {
 }
 
 void GameManager_G02::InitStage() {
-  if (MainController::isomakemode) {
-    SetLives(kChallengeLives);
-  } else {
-    SetLives(kLives);
-  }
+  SetLives(MainController::isomakemode ? kChallengeLives : kLives);
   SetActive(punch, false);
   SetActive(dowblepunch, false);
   NoriFall();
