@@ -20,6 +20,9 @@ class SceneRegistry {
     return it == builders_.end() ? nullptr : &it->second;
   }
   bool contains(std::string_view name) const { return find(name) != nullptr; }
+  void remove(std::string_view name) {
+    if (auto it = builders_.find(name); it != builders_.end()) builders_.erase(it);
+  }
 
  private:
   std::map<std::string, SceneBuilder, std::less<>> builders_;

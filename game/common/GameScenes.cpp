@@ -14,6 +14,7 @@
 #include "game/shell/style/StyleGallery.h"
 #include "game/shell/test/TestManager.h"
 #include "game/shell/title/TitleScene.h"
+#include "game/stages/rice/stage02/GohanStage02Scene.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_EX_MODE_SELECT, BuildModeSelectScene_Ex);
   world.scenes().add(SCENE_STYLE, BuildStyleGallery);
   world.scenes().add(Util::SCENE_RESULT, BuildResultScene);
+  world.scenes().add(Util::SCENE_GOHAN_02, BuildGohanStage02);
 }
 
 }  // namespace game

@@ -49,6 +49,10 @@ class GameFixture : public ::testing::Test {
     Install(*world_);
     return *world_;
   }
+  // Takes a scene out of the game: loading it then logs an error and the
+  // scene before it stays, so a stage can be looked at after its end asked
+  // for the result screen.
+  void WithoutScene(const char* name) { world_->scenes().remove(name); }
   void Run(double seconds) {
     const long frames = std::lround(seconds * 60);
     for (long i = 0; i < frames; ++i) world_->frame(eng::World::kHeadlessFrame);
