@@ -55,30 +55,25 @@ void BuildSide(eng::Object& screen, M& m, const SideArt& a) {
                    Picture(std::string("btn_mode_") + a.other), m, a.switch_op);
 
   const char* Cap = a.gohan ? "Gohan" : "Pan";
-  eng::UiImage& bubble = Image(layer, std::string("Fukidashi_") + Cap, kBubble, nullptr);
+  (a.gohan ? m.Fukidashi_Gohan : m.Fukidashi_Pan) =
+      &Image(layer, std::string("Fukidashi_") + Cap, kBubble, nullptr);
   // The Japanese bubble of challenge mode is the scene's own picture.
-  eng::UiImage& omake_bubble = Image(layer, std::string("Fukidashi_") + Cap + "_Omake", kBubble,
-                                     Picture("fukidashi_" + side + "_omake"));
-  const std::array<Sprite, 4> omake_bubbles = LoadVariants(kFolder, "fukidashi_" + side + "_omake");
-  eng::UiImage& omake_boss = ButtonImage(
-      layer, std::string("BossImage_") + Cap + "_Omake", kOpponent, nullptr, m,
-      a.gohan ? "SelectGohan_Boss" : "SelectPan_Boss");
-  omake_boss.object().set_active(false);
-  if (a.gohan) {
-    m.Fukidashi_Gohan = &bubble;
-    m.Fukidashi_Gohan_Omake = &omake_bubble;
-    m.OmakeFukidashis_Gohan = omake_bubbles;
-    m.BossImage_Gohan_Omake = &omake_boss;
+  (a.gohan ? m.Fukidashi_Gohan_Omake : m.Fukidashi_Pan_Omake) =
+      &Image(layer, std::string("Fukidashi_") + Cap + "_Omake", kBubble,
+             Picture("fukidashi_" + side + "_omake"));
+  (a.gohan ? m.OmakeFukidashis_Gohan : m.OmakeFukidashis_Pan) =
+      LoadVariants(kFolder, "fukidashi_" + side + "_omake");
+  if (a.gohan)
     LoadBubbles("fukidashi_gohan", m.Fukidashi_Gohan_J, m.Fukidashi_Gohan_E, m.Fukidashi_Gohan_K,
                 m.Fukidashi_Gohan_S, m.Fukidashi_Gohan_T);
-  } else {
-    m.Fukidashi_Pan = &bubble;
-    m.Fukidashi_Pan_Omake = &omake_bubble;
-    m.OmakeFukidashis_Pan = omake_bubbles;
-    m.BossImage_Pan_Omake = &omake_boss;
+  else
     LoadBubbles("fukidashi_pan", m.Fukidashi_Pan_J, m.Fukidashi_Pan_E, m.Fukidashi_Pan_K,
                 m.Fukidashi_Pan_S, m.Fukidashi_Pan_T);
-  }
+  eng::UiImage& omake_boss =
+      ButtonImage(layer, std::string("BossImage_") + Cap + "_Omake", kOpponent, nullptr, m,
+                  a.gohan ? "SelectGohan_Boss" : "SelectPan_Boss");
+  omake_boss.object().set_active(false);
+  (a.gohan ? m.BossImage_Gohan_Omake : m.BossImage_Pan_Omake) = &omake_boss;
 
   (a.gohan ? m.SpecialGohanButton : m.SpecialPanButton) =
       &ButtonImage(layer, a.gohan ? "SpecialGohanButton" : "SpecialPanButton", {40, 600, 560, 150},
@@ -86,12 +81,7 @@ void BuildSide(eng::Object& screen, M& m, const SideArt& a) {
 
   auto& buttons = a.gohan ? m.gohan_stageButtons : m.pan_stageButtons;
   auto& marks = a.gohan ? m.StageBtnObjs_Gohan_Clear : m.StageBtnObjs_Pan_Clear;
-  Sprite* others[] = {
-      a.gohan ? &m.Gohan_StageButton01_Other : &m.Pan_StageButton01_Other,
-      a.gohan ? &m.Gohan_StageButton02_Other : &m.Pan_StageButton02_Other,
-      a.gohan ? &m.Gohan_StageButton03_Other : &m.Pan_StageButton03_Other,
-      a.gohan ? &m.Gohan_StageButton04_Other : &m.Pan_StageButton04_Other,
-      a.gohan ? &m.Gohan_StageButton05_Other : &m.Pan_StageButton05_Other};
+  const auto others = m.StageButtonOthers(a.gohan);
   // Only one of the two sets can show: the language does not change while the scene lives.
   const bool japanese = LocalizeUtil::Instance() && LocalizeUtil::Instance()->isJapanese();
   for (int i = 0; i < M::kStages; ++i) {
@@ -125,8 +115,7 @@ void BuildSelectStageScene(eng::World& world) {
   eng::Object& screen = MakeScreenRoot(world, "StageSelectCanvas");
   // Only the mode's two backgrounds can show: the mode holds while the scene lives.
   const bool omake = MainController::isomakemode;
-  (omake ? m.Back_Gohan_Omake : m.Back_Gohan) =
-      Picture(omake ? "back_gohan_omake" : "back_gohan");
+  (omake ? m.Back_Gohan_Omake : m.Back_Gohan) = Picture(omake ? "back_gohan_omake" : "back_gohan");
   (omake ? m.Back_Pan_Omake : m.Back_Pan) = Picture(omake ? "back_pan_omake" : "back_pan");
   m.BackImage = &FullImage(screen, "BackImage", m.Back_Gohan);
 

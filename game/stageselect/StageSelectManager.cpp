@@ -57,8 +57,8 @@ void StageSelectManager::start() {
 
 void StageSelectManager::ShowSide() {
   const bool gohan = M::ismodegohan;
-  const char* counter = M::isomakemode ? (gohan ? "OK_CLEAR_G" : "OK_CLEAR_P")
-                                       : (gohan ? "CLEAR_G" : "CLEAR_P");
+  const char* counter =
+      M::isomakemode ? (gohan ? "OK_CLEAR_G" : "OK_CLEAR_P") : (gohan ? "CLEAR_G" : "CLEAR_P");
   clearStageNo = SaveData::GetInt(counter, 0);
   ShowStageButtons(gohan);
   ShowCompletion(gohan);
@@ -69,21 +69,21 @@ void StageSelectManager::ShowSide() {
 
 void StageSelectManager::ShowStageButtons(bool gohan) {
   const auto& buttons = gohan ? gohan_stageButtons : pan_stageButtons;
-  const std::array<const Sprite*, kStages> others =
-      gohan ? std::array<const Sprite*, kStages>{&Gohan_StageButton01_Other,
-                                                 &Gohan_StageButton02_Other,
-                                                 &Gohan_StageButton03_Other,
-                                                 &Gohan_StageButton04_Other,
-                                                 &Gohan_StageButton05_Other}
-            : std::array<const Sprite*, kStages>{
-                  &Pan_StageButton01_Other, &Pan_StageButton02_Other, &Pan_StageButton03_Other,
-                  &Pan_StageButton04_Other, &Pan_StageButton05_Other};
+  const auto others = StageButtonOthers(gohan);
   const bool japanese = IsJapanese();
   for (int i = 0; i < kStages; ++i) {
     if (!japanese) SetPicture(buttons[i], *others[i]);
     // Stage i + 1 opens once stage i is cleared; stage 1 is always open.
     SetColor(buttons[i], clearStageNo < i ? kDimmed : kOpen);
   }
+}
+
+std::array<Sprite*, StageSelectManager::kStages> StageSelectManager::StageButtonOthers(bool gohan) {
+  if (gohan)
+    return {&Gohan_StageButton01_Other, &Gohan_StageButton02_Other, &Gohan_StageButton03_Other,
+            &Gohan_StageButton04_Other, &Gohan_StageButton05_Other};
+  return {&Pan_StageButton01_Other, &Pan_StageButton02_Other, &Pan_StageButton03_Other,
+          &Pan_StageButton04_Other, &Pan_StageButton05_Other};
 }
 
 void StageSelectManager::ShowCompletion(bool gohan) {
@@ -145,16 +145,15 @@ void StageSelectManager::LayOut(bool gohan) {
     const std::array<Sprite, 4>& omake_bubbles;
   };
   const Side side =
-      gohan ? Side{CanvasGohanStage,       CanvasPanStage,    BossImage_Pan,
-                   BossImage_Gohan,        BossImage_Gohan_Omake, Back_Gohan,
-                   Back_Gohan_Omake,       Fukidashi_Gohan,   Fukidashi_Gohan_Omake,
-                   Fukidashi_Gohan_J,      Fukidashi_Gohan_E, Fukidashi_Gohan_K,
-                   Fukidashi_Gohan_S,      Fukidashi_Gohan_T, OmakeFukidashis_Gohan}
-            : Side{CanvasPanStage,       CanvasGohanStage,  BossImage_Gohan,
-                   BossImage_Pan,        BossImage_Pan_Omake, Back_Pan,
-                   Back_Pan_Omake,       Fukidashi_Pan,     Fukidashi_Pan_Omake,
-                   Fukidashi_Pan_J,      Fukidashi_Pan_E,   Fukidashi_Pan_K,
-                   Fukidashi_Pan_S,      Fukidashi_Pan_T,   OmakeFukidashis_Pan};
+      gohan
+          ? Side{CanvasGohanStage,      CanvasPanStage,    BossImage_Pan,        BossImage_Gohan,
+                 BossImage_Gohan_Omake, Back_Gohan,        Back_Gohan_Omake,     Fukidashi_Gohan,
+                 Fukidashi_Gohan_Omake, Fukidashi_Gohan_J, Fukidashi_Gohan_E,    Fukidashi_Gohan_K,
+                 Fukidashi_Gohan_S,     Fukidashi_Gohan_T, OmakeFukidashis_Gohan}
+          : Side{CanvasPanStage,      CanvasGohanStage, BossImage_Gohan,    BossImage_Pan,
+                 BossImage_Pan_Omake, Back_Pan,         Back_Pan_Omake,     Fukidashi_Pan,
+                 Fukidashi_Pan_Omake, Fukidashi_Pan_J,  Fukidashi_Pan_E,    Fukidashi_Pan_K,
+                 Fukidashi_Pan_S,     Fukidashi_Pan_T,  OmakeFukidashis_Pan};
   SetActive(side.other_canvas, false);
   SetActive(side.canvas, true);
   SetActive(side.opponent, true);

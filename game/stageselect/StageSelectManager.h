@@ -50,6 +50,9 @@ class StageSelectManager : public eng::Behaviour {
   Sprite Pan_StageButton01_Other, Pan_StageButton02_Other, Pan_StageButton03_Other,
       Pan_StageButton04_Other, Pan_StageButton05_Other;
 
+  // The five fields above of one side, in stage order.
+  std::array<Sprite*, kStages> StageButtonOthers(bool gohan);
+
   std::array<eng::Ref<eng::Object>, kStages> StageBtnObjs_Gohan_Clear, StageBtnObjs_Pan_Clear;
 
   // The special breakfast and the side switch of each layer.

@@ -34,7 +34,8 @@ class StageSelect : public test_support::GameFixture {
       auto& renderer = world().add_service<eng::Renderer>();
       ASSERT_TRUE(renderer.open_headless());
       world().add_service<eng::Resources>(renderer);
-      std::vector<std::string> next = {Util::SCENE_TRANSFORM, Util::SCENE_MENU, Util::SCENE_MENU_EX};
+      std::vector<std::string> next = {Util::SCENE_TRANSFORM, Util::SCENE_MENU,
+                                       Util::SCENE_MENU_EX};
       for (const char* side : {"GohanStage0", "PanStage0"})
         for (int n = 1; n <= 5; ++n) next.push_back(side + std::to_string(n));
       for (const auto& name : next)
@@ -163,8 +164,8 @@ TEST_F(StageSelect, OpponentByRankOpensTheBattleWithAllFiveCleared) {
              "boss_gohan"},
         Case{true, true, "OK_CLEAR_G", "FIRST_WIN_HIYASHI", "BossImage_Gohan_Omake",
              "BossImage_Pan", "boss_hiyashi"},
-        Case{false, true, "OK_CLEAR_P", "FIRST_WIN_PENNE", "BossImage_Pan_Omake",
-             "BossImage_Gohan", "boss_penne"}}) {
+        Case{false, true, "OK_CLEAR_P", "FIRST_WIN_PENNE", "BossImage_Pan_Omake", "BossImage_Gohan",
+             "boss_penne"}}) {
     for (int cleared : {4, 5}) {
       for (int won : {0, 1}) {
         SCOPED_TRACE(std::string(counter) + "=" + std::to_string(cleared) + " " + win + "=" +
@@ -206,8 +207,7 @@ TEST_F(StageSelect, BubbleAndBackgroundFollowModeAndLanguage) {
     const std::string pic = gohan ? "fukidashi_gohan" : "fukidashi_pan";
     for (auto [language, omake, bubble, picture] :
          {Case{eng::kLanguageJapanese, false, "_Omake", ""},
-          Case{eng::kLanguageEnglish, false, "", "e_"},
-          Case{eng::kLanguageKorean, false, "", "k_"},
+          Case{eng::kLanguageEnglish, false, "", "e_"}, Case{eng::kLanguageKorean, false, "", "k_"},
           Case{eng::kLanguageChineseSimplified, false, "", "s_"},
           Case{eng::kLanguageChineseTraditional, false, "", "t_"},
           // Not Japanese, so not the Japanese bubble: the English one.
@@ -274,10 +274,10 @@ TEST_F(StageSelect, FootLeadsBackAndToTheCollectionOfTheMode) {
     bool omake;
     const char *button, *next;
   };
-  for (auto [omake, button, next] :
-       {Case{false, "BackButton", Util::SCENE_TITLE},
-        Case{true, "BackButton", Util::SCENE_MODESELECT},
-        Case{false, "MenuButton", Util::SCENE_MENU}, Case{true, "MenuButton", Util::SCENE_MENU_EX}}) {
+  for (auto [omake, button, next] : {Case{false, "BackButton", Util::SCENE_TITLE},
+                                     Case{true, "BackButton", Util::SCENE_MODESELECT},
+                                     Case{false, "MenuButton", Util::SCENE_MENU},
+                                     Case{true, "MenuButton", Util::SCENE_MENU_EX}}) {
     SCOPED_TRACE(std::string(button) + (omake ? " challenge" : ""));
     M::collection_back_type = 1;
     Open(false, omake);
