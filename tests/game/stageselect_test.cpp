@@ -339,7 +339,9 @@ TEST_F(StageSelect, ChallengeSwitchOpensOnlyASideThatWonItsStory) {
     EXPECT_EQ(Shown("CanvasGohanStage"), gohan_won);
     EXPECT_EQ(Manager().clearStageNo, gohan_won ? 3 : 0);
     EXPECT_EQ(Sounds().size(), gohan_won ? 1u : 0u);
-    if (gohan_won) EXPECT_TRUE(Shown("BossImage_Gohan_Omake"));
+    if (gohan_won) {
+      EXPECT_TRUE(Shown("BossImage_Gohan_Omake"));
+    }
   }
 }
 
