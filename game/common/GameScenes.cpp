@@ -15,6 +15,7 @@
 #include "game/shell/test/TestManager.h"
 #include "game/shell/title/TitleScene.h"
 #include "game/stages/rice/stage02/GohanStage02Scene.h"
+#include "game/stageselect/SelectStageScene.h"
 
 namespace game {
 namespace {
@@ -42,6 +43,7 @@ void Install(eng::World& world) {
   world.scenes().add(SCENE_STYLE, BuildStyleGallery);
   world.scenes().add(Util::SCENE_RESULT, BuildResultScene);
   world.scenes().add(Util::SCENE_GOHAN_02, BuildGohanStage02);
+  world.scenes().add(Util::SCENE_STAGESELECT, BuildSelectStageScene);
 }
 
 }  // namespace game
