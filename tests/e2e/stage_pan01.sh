@@ -42,8 +42,9 @@ check_end() {
   # The closing countdown sounds once, when the stage lives to 4 seconds left.
   local countdowns
   countdowns=$(grep '^sounds=' <<<"$out" | tr ',=' '\n\n' | grep -cx 'se:3')
+  [ "$countdowns" -le 1 ] || fail "$what: the countdown played $countdowns times"
   if [ "$end" = timeout ]; then
-    [ "$countdowns" = 1 ] || fail "$what: the countdown played $countdowns times"
+    [ "$countdowns" = 1 ] || fail "$what: no countdown before the time-out"
   fi
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -165,7 +166,11 @@ TEST_F(PanStage01, TheBombEndsTheStageWithTheScoreOfThatMoment) {
   Play();
   Hold(kClearOfRows);
   M::isContinue = true;
-  m_->Score = 35;
+  m_->Score = 25;
+  // A bite just before: its face would go back to normal during the bomb's.
+  PutOnBacon(m_->Float02);
+  NextStep();
+  Run(0.5);
   eng::log::Capture log;
   PutOnBacon(m_->Float07);
   Sounds();

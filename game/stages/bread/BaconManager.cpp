@@ -80,7 +80,9 @@ void BaconManager::on_trigger_enter(eng::Collider2D& other) {
     m->HitTaraco();
     eaten = true;
   } else if (tag == "Float07") {
-    // The bomb's face stays: the stage is over.
+    // The bomb's face stays: the stage is over, and a face still due to
+    // go back from an earlier bite must not undo it.
+    cancel_invoke("ResetFace");
     ShowFace(HitFace);
     m->HitBomb();
     eaten = true;
