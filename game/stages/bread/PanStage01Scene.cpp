@@ -26,7 +26,7 @@ constexpr eng::Vec2 kBaconStart{-1.4f, 0.8f};
 // Its outline, a little inside the picture so a near miss stays a miss.
 constexpr eng::Vec2 kBaconSize{1.3f, 0.6f};
 // Mass 1 with half gravity: a kick of 200 lifts it about 1.6 units and
-// keeping level takes a calm tap a second or so.
+// keeping level takes a calm tap every second and a half.
 constexpr float kBaconGravity = 0.5f;
 constexpr float kItemRadius = 0.34f;
 constexpr int kItemOrder = 10;
