@@ -16,6 +16,7 @@
 #include "game/shell/title/TitleScene.h"
 #include "game/stages/rice/stage02/GohanStage02Scene.h"
 #include "game/stageselect/SelectStageScene.h"
+#include "game/stages/bread/PanStage01Scene.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_RESULT, BuildResultScene);
   world.scenes().add(Util::SCENE_GOHAN_02, BuildGohanStage02);
   world.scenes().add(Util::SCENE_STAGESELECT, BuildSelectStageScene);
+  world.scenes().add(Util::SCENE_PAN_01, BuildPanStage01);
 }
 
 }  // namespace game

@@ -194,6 +194,9 @@ void GameManager::EndPlay() {
   if (gameMode == GAME_MODE::GAMEOVER) return;
   gameMode = GAME_MODE::GAMEOVER;
   MainController::resultScore = Score;
+  // The display stops with play; a score changed earlier in this step would
+  // otherwise never be shown, though it is the one the result screen gets.
+  if (eng::UiText* score = ScoreText.get()) score->text = std::to_string(Score);
   GameOver();
 }
 
