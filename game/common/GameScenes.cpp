@@ -16,7 +16,7 @@
 #include "game/shell/title/TitleScene.h"
 #include "game/stages/rice/stage02/GohanStage02Scene.h"
 #include "game/stageselect/SelectStageScene.h"
-#include "game/stages/bread/PanStage01Scene.h"
+#include "game/stages/bread/stage01/PanStage01Scene.h"
 
 namespace game {
 namespace {

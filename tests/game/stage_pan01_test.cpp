@@ -18,9 +18,9 @@
 #include "engine/ui/ui_text.h"
 #include "game/common/SoundManager.h"
 #include "game/common/Util.h"
-#include "game/stages/bread/BaconManager.h"
-#include "game/stages/bread/FloatMoving.h"
-#include "game/stages/bread/GameManager_P02.h"
+#include "game/stages/bread/stage01/BaconManager.h"
+#include "game/stages/bread/stage01/FloatMoving.h"
+#include "game/stages/bread/stage01/GameManager_P02.h"
 #include "game_fixture.h"
 
 namespace game {

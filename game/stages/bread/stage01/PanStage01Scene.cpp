@@ -1,4 +1,4 @@
-#include "game/stages/bread/PanStage01Scene.h"
+#include "game/stages/bread/stage01/PanStage01Scene.h"
 
 #include <string>
 
@@ -9,9 +9,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/LongLivedObjects.h"
-#include "game/stages/bread/BaconManager.h"
-#include "game/stages/bread/FloatMoving.h"
-#include "game/stages/bread/GameManager_P02.h"
+#include "game/stages/bread/stage01/BaconManager.h"
+#include "game/stages/bread/stage01/FloatMoving.h"
+#include "game/stages/bread/stage01/GameManager_P02.h"
 #include "game/stages/common/HoldButton.h"
 #include "game/stages/common/StageFrame.h"
 

@@ -1,11 +1,11 @@
-#include "game/stages/bread/BaconManager.h"
+#include "game/stages/bread/stage01/BaconManager.h"
 
 #include <array>
 #include <string_view>
 
 #include "engine/core/object.h"
-#include "game/stages/bread/FloatMoving.h"
-#include "game/stages/bread/GameManager_P02.h"
+#include "game/stages/bread/stage01/FloatMoving.h"
+#include "game/stages/bread/stage01/GameManager_P02.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/stages/bread/GameManager_P02.h"
+#include "game/stages/bread/stage01/GameManager_P02.h"
 
 #include <algorithm>
 

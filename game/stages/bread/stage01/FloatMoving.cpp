@@ -1,4 +1,4 @@
-#include "game/stages/bread/FloatMoving.h"
+#include "game/stages/bread/stage01/FloatMoving.h"
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
