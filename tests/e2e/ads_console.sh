@@ -2,11 +2,7 @@
 # The ad stand-in and analytics as the console sees them: what the stand-in
 # holds, forcing it, ending a shown ad (also by tapping its close button),
 # settings from the environment, and mistakes as errors.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
 
 # Within a second of the launch the SDK is up and one ad of each format is loaded.

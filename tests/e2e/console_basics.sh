@@ -1,10 +1,6 @@
 #!/usr/bin/env bash
 # The console's contract: replies on stdout, errors exit 2, the save persists.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 
 out=$(printf 'set A 5\nget A\n' | "$game" --headless --script - --data-dir "$dir/D" 2>/dev/null)
 [ "$out" = "A=5" ] || fail "set/get printed '$out'"

@@ -2,14 +2,8 @@
 # Back from the result screen: through an interstitial when the ad stand-in
 # has one ready (the stage select only after it closes), at once when it has
 # none, runs dry or cannot show one; the collection; and the share buttons.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
-# Loaded, or asked for by name while that screen is still to be built.
-went_to() { grep -qx "scene=$1" <<<"$2" || grep -q "scene '$1' does not exist" "$dir/err"; }
 stayed() { grep -qx "scene=ResultScene" <<<"$1" && ! grep -q "does not exist" "$dir/err"; }
 # A rice stage 2 game over, a second after the launch: the ads are loaded by then.
 result='wait 1

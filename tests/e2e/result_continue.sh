@@ -3,13 +3,8 @@
 # stage from the score reached, found cards and all; any other end leaves the
 # screen as it was, with every button working; while a video is pending the
 # other buttons and a second press do nothing.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
-went_to() { grep -qx "scene=$1" <<<"$2" || grep -q "scene '$1' does not exist" "$dir/err"; }
 left() { grep -q "does not exist" "$dir/err" || ! grep -qx "scene=ResultScene" <<<"$1"; }
 # A game over on the given side and stage with the given score.
 result() {

@@ -2,11 +2,7 @@
 # What a clear writes: the side's clear counter only ever climbs, the item of
 # the score's band is owned (again, when it already was), and challenge mode
 # keeps counters, items and play-log types of its own.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
 # A result on the given side, stage and score, in or out of challenge mode.
 result() {

@@ -2,11 +2,7 @@
 # The result screen's judgement at every stage of both sides: one point under
 # the lowest clearing score is a game over, the score itself a clear; a
 # negative score is a game over; a stage outside 1 to 5 shows neither window.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
 active() { sed -n 's/.*"active":\([a-z]*\).*/\1/p' <<<"$1"; }
 

@@ -2,11 +2,7 @@
 # A first launch on an empty data folder: the splash hands over to the opening
 # story half a second in, six taps (each on a ready page) reach the title, and
 # from then on the splash goes straight to the title.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
 
 # A page is ready a second after its step began; a tap fades it out, and the

@@ -1,14 +1,8 @@
 #!/usr/bin/env bash
 # The side selects after the bread side's first win only: challenge mode opens
 # the bread side alone, noodle mode the pasta side alone.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
-# Loaded, or asked for by name while that screen is still to be built.
-went_to() { grep -qx "scene=$1" <<<"$2" || grep -q "scene '$1' does not exist" "$dir/err"; }
 active() { sed -n 's/.*"active":\([a-z]*\).*/\1/p' <<<"$1"; }
 
 printf 'set FIRST_POP 1\nset FIRST_WIN_PAN 1\n' | run >/dev/null || fail "setting up the save"

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The title screen as a player meets it: the sound switch both ways, the
 # welcome pop-up once per install, the locked modes and the mode buttons.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/$1" 2>"$dir/err"; }
 
 # Sound off in the save: a silent title with the off picture; the switch turns it on and off.

@@ -3,11 +3,7 @@
 # the clock from 60, one closing countdown, and the end at the time-out (no
 # punch, so no bomb is ever hit) with the result screen asked for once and
 # the shown score as the result.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 field() { sed -n "s/.*\"$1\":\(\"[^\"]*\"\|[a-z0-9.]*\).*/\1/p" <<<"$2"; }
 
 out=$("$game" --headless --script - --data-dir "$dir/D" --seed 7 2>"$dir/err" <<'SCRIPT'

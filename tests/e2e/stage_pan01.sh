@@ -4,11 +4,7 @@
 # the screen when nobody presses, and by the clock or the bomb when the bacon
 # is kept flying. Whatever ends it, the result screen comes once and gets
 # the score on show.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/D" "$@" 2>"$dir/err"; }
 field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p" | tr -d '"'; }
 # The Nth line of `show NAME`.

@@ -1,14 +1,8 @@
 # Shared by the stage-select scripts: a fresh save per run, and the `show`
 # lines cut down to what a player sees of a button.
-set -u
-game="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.bash"
 # run SAVE_NAME LANG: the console on that save, the script from standard input.
 run() { "$game" --headless --script - --data-dir "$dir/$1" --lang "$2" 2>"$dir/err"; }
-# Loaded, or asked for by name while that screen is still to be built.
-went_to() { grep -qx "scene=$1" <<<"$2" || grep -q "scene '$1' does not exist" "$dir/err"; }
 # "NAME shown|hidden PICTURE open|dimmed" for each show line; other lines as they are.
 brief() {
   sed -e 's/"color":null/"color":[none]/' \
