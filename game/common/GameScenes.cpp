@@ -13,6 +13,7 @@
 #include "game/shell/style/StyleGallery.h"
 #include "game/shell/test/TestManager.h"
 #include "game/shell/title/TitleScene.h"
+#include "game/stages/rice/stage01/GohanStage01Scene.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_MODESELECT, BuildModeSelectScene);
   world.scenes().add(Util::SCENE_EX_MODE_SELECT, BuildModeSelectScene_Ex);
   world.scenes().add(SCENE_STYLE, BuildStyleGallery);
+  world.scenes().add(Util::SCENE_GOHAN_01, BuildGohanStage01);
 }
 
 }  // namespace game
