@@ -1,7 +1,7 @@
 #pragma once
 // A world with a fresh save store, a device, silent audio and the play
 // services (input, UI, tweens, physics, a recording browser), with the game
-// installed. No screen: pictures are not loaded.
+// installed. No screen, so no pictures, unless StartWithScreen builds it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,8 @@
 #include "engine/automation/play_services.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
+#include "engine/render/renderer.h"
+#include "engine/render/resources.h"
 #include "engine/store/save_store.h"
 #include "game/common/GameContext.h"
 #include "game/common/GameScenes.h"
@@ -48,6 +50,13 @@ class GameFixture : public ::testing::Test {
     eng::add_play_services(*world_, "");
     Install(*world_);
     return *world_;
+  }
+  // The same on a drawing screen, so scenes load their pictures as in the game.
+  void StartWithScreen() {
+    Start();
+    auto& renderer = world_->add_service<eng::Renderer>();
+    ASSERT_TRUE(renderer.open_headless());
+    world_->add_service<eng::Resources>(renderer);
   }
   void Run(double seconds) {
     const long frames = std::lround(seconds * 60);

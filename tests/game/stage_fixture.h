@@ -11,8 +11,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/input.h"
-#include "engine/render/renderer.h"
-#include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "game/common/SoundManager.h"
@@ -33,10 +31,7 @@ class StageFixture : public GameFixture {
   // Loads the stage afresh and runs its first frame: the rule card is up.
   void Open() {
     if (!HasGameWorld()) {
-      Start();
-      auto& renderer = world().add_service<eng::Renderer>();
-      ASSERT_TRUE(renderer.open_headless());
-      world().add_service<eng::Resources>(renderer);
+      StartWithScreen();
     }
     world().random().seed(kSeed);
     ASSERT_TRUE(world().load_scene_now(Util::SCENE_GOHAN_01));
