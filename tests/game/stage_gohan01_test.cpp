@@ -165,7 +165,9 @@ TEST_F(GohanStage01, TheHitFaceLastsASecondFromTheFirstHit) {
   // No blinking while hurt, and the first hit's reset ends it for both.
   while (BowlLogic().isHitting && world().time() < first + 3) {
     world().frame(kFrame);
-    if (BowlLogic().isHitting) ASSERT_EQ(BowlFace(), "misoshiru_hit");
+    if (BowlLogic().isHitting) {
+      ASSERT_EQ(BowlFace(), "misoshiru_hit");
+    }
   }
   EXPECT_NEAR(world().time() - first, 1.0, 0.04);
   EXPECT_EQ(BowlFace(), "misoshiru_normal_1");
