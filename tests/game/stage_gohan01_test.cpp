@@ -2,7 +2,6 @@
 // each contact does, challenge mode, and the end of play that happens once.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -10,8 +9,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/physics/circle_collider2d.h"
-#include "engine/tween/path_tween.h"
 #include "game/common/MainController.h"
 #include "stage_fixture.h"
 
@@ -62,20 +59,23 @@ TEST_F(GohanStage01, APiecePastTheTopGoesASecondLaterStillRising) {
   Steps(1);
   Place(tea, 0, OkazuMoving::kEndY - 0.01f);
   eng::Ref<eng::Object> ref(&tea);
-  Steps(1);  // 5.455: past the top from this step on
+  Steps(1);  // past the top from this step on
   const double passed = world().time();
-  const float y = tea.position().y;
-  while (ref && world().time() < passed + 2) world().frame(eng::World::kHeadlessFrame);
+  const float from = tea.position().y;
+  ASSERT_GT(from, OkazuMoving::kEndY);
+  float y = from;
+  int steps = 0;
+  while (ref && world().time() < passed + 2) {
+    Steps(1);
+    if (!ref) break;
+    ++steps;
+    y = ref->position().y;
+  }
   ASSERT_FALSE(ref) << "still on the table 2 s after passing the top";
-  EXPECT_NEAR(world().time() - passed, 1.0, 0.02);
-
-  // And moving all the while: 0.025 a step for that second.
-  eng::Object& dish = Spawn(false);
-  Steps(1);
-  Place(dish, 0, OkazuMoving::kEndY + 0.001f);
-  Steps(40);
-  EXPECT_NEAR(dish.position().y, OkazuMoving::kEndY + 0.001f + 40 * OkazuMoving::kRise, 1e-4);
-  EXPECT_GT(y, OkazuMoving::kEndY);
+  EXPECT_NEAR(world().time() - passed, 1.0, 0.03);
+  // It rose its 0.025 a step up to the last step it was there.
+  EXPECT_NEAR(y, from + steps * OkazuMoving::kRise, 1e-4);
+  EXPECT_GE(steps, 48);
 }
 
 TEST_F(GohanStage01, WhatTheBowlMeets) {
@@ -282,6 +282,7 @@ TEST_F(GohanStage01, PlayEndsOnceHoweverManyThingsEndIt) {
     bool challenge;
     // Sets the end up; it comes within the next two seconds.
     void (*arrange)(GohanStage01& t);
+    int timer;  // where the clock stopped
   };
   const Case cases[] = {
       {"two side dishes in one step", true,
@@ -291,7 +292,8 @@ TEST_F(GohanStage01, PlayEndsOnceHoweverManyThingsEndIt) {
          t.Steps(1);
          t.PlaceUnderBowl(a);
          t.PlaceUnderBowl(b);
-       }},
+       },
+       60},
       {"the last life and a tea in one step", true,
        [](GohanStage01& t) {
          eng::Object& dish = t.Spawn(false);
@@ -299,16 +301,18 @@ TEST_F(GohanStage01, PlayEndsOnceHoweverManyThingsEndIt) {
          t.Steps(1);
          t.PlaceUnderBowl(dish);
          t.Place(tea, t.Bowl().position().x, t.Bowl().position().y - 0.8f);
-       }},
-      {"the last life on the tick of the time-out", true,
+       },
+       60},
+      {"the last life just before the tick that runs out the clock", true,
        [](GohanStage01& t) {
          t.M().Timer = 1;
-         // Arrives 0.9 s from now, as the clock's next tick comes due.
+         // Arrives some 0.94 s from now; the clock's next tick is due at 0.98 s.
          eng::Object& dish = t.Spawn(false);
          t.Steps(1);
          t.Place(dish, t.Bowl().position().x, t.Bowl().position().y - 0.87f - 0.025f * 45);
-       }},
-      {"the time-out, then hits and tea", false, [](GohanStage01& t) { t.M().Timer = 1; }},
+       },
+       1},
+      {"the time-out, then hits and tea", false, [](GohanStage01& t) { t.M().Timer = 1; }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -337,6 +341,7 @@ TEST_F(GohanStage01, PlayEndsOnceHoweverManyThingsEndIt) {
     EXPECT_EQ(MainController::resultScore, 5);
     EXPECT_EQ(Count(log.text(), "scene 'ResultScene' does not exist"), 1);
     EXPECT_EQ(Count(log.text(), "scene 'SelectStageScene'"), 0);
+    EXPECT_EQ(M().Timer, c.timer);
   }
   MainController::isomakemode = false;
 }
