@@ -8,3 +8,19 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Loaded, or asked for by name while that screen is still to be built
 # (the log of the last run is in $dir/err).
 went_to() { grep -qx "scene=$1" <<<"$2" || grep -q "scene '$1' does not exist" "$dir/err"; }
+
+# A stage watched frame by frame until it hands over to the result screen:
+# the scene, the score on show, the result and the sounds after each of N
+# frames. Of such a watch: the frames seen on the stage, the score it showed
+# last, and the result the result screen was given.
+watch_frames() {
+  for _ in $(seq 1 "$1"); do printf '%s\n' 'wait 0.0167' 'scene' 'show ScoreText' 'field resultScore' 'sounds'; done
+}
+frames_on_stage() { awk '/^scene=ResultScene/ { exit } /^scene=/ { n++ } END { print n + 0 }' <<<"$1"; }
+last_score() {
+  awk '/^scene=ResultScene/ { exit } /"name":"ScoreText"/ { s = $0 } END { print s }' <<<"$1" |
+    sed -n 's/.*"text":"\([^"]*\)".*/\1/p'
+}
+handed_over_result() {
+  awk '/^scene=ResultScene/ { on = 1 } on && /^resultScore=/ { print; exit }' <<<"$1" | cut -d= -f2
+}

@@ -9,18 +9,6 @@ run() { "$game" --headless --script - --data-dir "$dir/D" "$@" 2>"$dir/err"; }
 field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p" | tr -d '"'; }
 # The Nth line of `show NAME`.
 shown() { grep "\"name\":\"$1\"" <<<"$2" | sed -n "${3:-1}p"; }
-# The stage watched frame by frame until it hands over to the result screen:
-# the scene, the score on show, the result and the sounds after each frame.
-poll() {
-  for _ in $(seq 1 "$1"); do printf '%s\n' 'wait 0.0167' 'scene' 'show ScoreText' 'field resultScore' 'sounds'; done
-}
-# How the run ended: the frames seen on the stage, and the score it showed
-# last.
-polls_on_stage() { awk '/^scene=ResultScene/ { exit } /^scene=/ { n++ } END { print n + 0 }' <<<"$1"; }
-last_score() {
-  awk '/^scene=ResultScene/ { exit } /"name":"ScoreText"/ { s = $0 } END { print s }' <<<"$1" | field text
-}
-
 # The end of a run, shared by every way of playing: the result screen comes
 # and gets the score on show, and the closing countdown has sounded at most
 # once. (That it is asked for only once is held by the stage's game tests.)
@@ -29,18 +17,18 @@ check_end() {
   grep -qx "scene=ResultScene" <<<"$out" || fail "$what: play never ended: $(tail -n 3 <<<"$out")"
   local score result sounds
   score=$(last_score "$out")
-  result=$(awk '/^scene=ResultScene/ { on = 1 } on && /^resultScore=/ { print; exit }' <<<"$out" | cut -d= -f2)
+  result=$(handed_over_result "$out")
   [ -n "$score" ] && [ "$score" = "$result" ] || fail "$what: shown $score, result $result"
   sounds=$(grep '^sounds=' <<<"$out" | tr ',=' '\n\n')
   [ "$(grep -cx 'se:3' <<<"$sounds")" -le 1 ] || fail "$what: the countdown played more than once"
-  frames=$(polls_on_stage "$out")
+  frames=$(frames_on_stage "$out")
 }
 
 # Nobody presses: the card, the banner at 1 s, 60 at 3.5 s and 59 at 4.5 s,
 # then the bacon falls out of the screen long before the clock runs out.
 out=$( (printf '%s\n' 'field ismodegohan false' 'field selectStage 1' 'load PanStage01' 'wait 0.1' 'sounds' 'show CanvasRule' 'tap CanvasRule' \
   'wait 0.95' 'show StartText' 'wait 0.1' 'show StartText' 'wait 2.45' 'show TimerText' \
-  'wait 1' 'show TimerText' 'show ScoreText'; poll 3600) | run --seed 7)
+  'wait 1' 'show TimerText' 'show ScoreText'; watch_frames 3600) | run --seed 7)
 [ "$(grep -m1 "^sounds=" <<<"$out")" = "sounds=bgm:2" ] || fail "no stage music: $out"
 [ "$(shown CanvasRule "$out" | field active)" = true ] || fail "no rule card: $out"
 [ "$(shown StartText "$out" 1 | field active)" = false ] || fail "the banner came early: $out"
@@ -57,7 +45,7 @@ for seed in 1 2 26; do
   script=$(
     printf '%s\n' 'field ismodegohan false' 'field selectStage 1' 'load PanStage01' 'wait 0.1' 'tap CanvasRule' 'wait 3'
     # A tap takes two frames: each round is 1.6 s.
-    for _ in $(seq 1 40); do printf '%s\n' 'tap UpButton'; poll 94; done
+    for _ in $(seq 1 40); do printf '%s\n' 'tap UpButton'; watch_frames 94; done
   )
   # Once the result screen is up there is no button left to tap.
   out=$(run --seed "$seed" <<<"$script") || grep -q "no object named 'UpButton'" "$dir/err" ||

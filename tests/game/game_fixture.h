@@ -1,7 +1,7 @@
 #pragma once
 // A world with a fresh save store, a device, silent audio and the play
 // services (input, UI, tweens, physics, a recording browser), with the game
-// installed. No screen: pictures are not loaded.
+// installed. No screen, so no pictures, unless StartWithScreen builds it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,8 @@
 #include "engine/automation/play_services.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
+#include "engine/render/renderer.h"
+#include "engine/render/resources.h"
 #include "engine/store/save_store.h"
 #include "game/common/GameContext.h"
 #include "game/common/GameScenes.h"
@@ -53,6 +55,13 @@ class GameFixture : public ::testing::Test {
   // scene before it stays, so a stage can be looked at after its end asked
   // for the result screen.
   void WithoutScene(const char* name) { world_->scenes().remove(name); }
+  // The same on a drawing screen, so scenes load their pictures as in the game.
+  void StartWithScreen() {
+    Start();
+    auto& renderer = world_->add_service<eng::Renderer>();
+    ASSERT_TRUE(renderer.open_headless());
+    world_->add_service<eng::Resources>(renderer);
+  }
   void Run(double seconds) {
     const long frames = std::lround(seconds * 60);
     for (long i = 0; i < frames; ++i) world_->frame(eng::World::kHeadlessFrame);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/renderer.h"
-#include "engine/render/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/common/SoundManager.h"
@@ -25,10 +23,7 @@ class SideSelect : public test_support::GameFixture {
  protected:
   void Open(const char* scene) {
     if (!HasGameWorld()) {
-      Start();
-      auto& renderer = world().add_service<eng::Renderer>();
-      ASSERT_TRUE(renderer.open_headless());
-      world().add_service<eng::Resources>(renderer);
+      StartWithScreen();
       for (const char* next : {Util::SCENE_STAGESELECT, Util::SCENE_EX_STAGE_SELECT,
                                Util::SCENE_MENU, Util::SCENE_MENU_EX})
         if (!world().scenes().contains(next)) world().scenes().add(next, [](eng::World&) {});

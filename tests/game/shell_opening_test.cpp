@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/renderer.h"
-#include "engine/render/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/common/SoundManager.h"
@@ -25,10 +23,7 @@ const char* const kCaptions[] = {"Op01_1", "Op01_2", "Op02", "Op03", "Op04"};
 class Story : public test_support::GameFixture {
  protected:
   void Open() {
-    Start();
-    auto& renderer = world().add_service<eng::Renderer>();
-    ASSERT_TRUE(renderer.open_headless());
-    world().add_service<eng::Resources>(renderer);
+    StartWithScreen();
     ASSERT_TRUE(world().load_scene_now(Util::SCENE_OPENNING));
     world().frame(kFrame);
   }

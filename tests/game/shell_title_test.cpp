@@ -8,8 +8,6 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/browser.h"
-#include "engine/render/renderer.h"
-#include "engine/render/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/common/LocalizeUtil.h"
@@ -38,10 +36,7 @@ class Title : public test_support::GameFixture {
   // The title on a drawing screen, so its pictures load as in the game.
   void Open() {
     if (!HasGameWorld()) {
-      Start();
-      auto& renderer = world().add_service<eng::Renderer>();
-      ASSERT_TRUE(renderer.open_headless());
-      world().add_service<eng::Resources>(renderer);
+      StartWithScreen();
       // Stand-ins for the screens the title leads to, so a load can be seen.
       for (const char* next : {Util::SCENE_STAGESELECT, Util::SCENE_OPENNING,
                                Util::SCENE_MODESELECT, Util::SCENE_EX_MODE_SELECT})

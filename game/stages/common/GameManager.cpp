@@ -90,25 +90,8 @@ void GameManager::GameStart() {
 }
 
 void GameManager::StartAnimation() {
-  if (eng::UiImage* banner = StartAnime.get()) {
-    switch (CurrentLang()) {
-      case Lang::E:
-        banner->picture = StartAnime_E;
-        break;
-      case Lang::K:
-        banner->picture = StartAnime_K;
-        break;
-      case Lang::S:
-        banner->picture = StartAnime_S;
-        break;
-      case Lang::T:
-        banner->picture = StartAnime_T;
-        break;
-      case Lang::J:
-        break;
-    }
-    banner->object().set_active(true);
-  }
+  Localize(StartAnime, StartAnime_E, StartAnime_K, StartAnime_S, StartAnime_T);
+  SetActive(StartAnime, true);
   PlaySE(2);
   invoke("FinishAnimation", kBannerTime);
 }
@@ -130,14 +113,18 @@ void GameManager::Init() {
   Timer = kTimeLimit;
   InitStage();
   gameMode = GAME_MODE::PLAY;
+  // The counters were last drawn before play: without this the clock would
+  // read "0" (and a continue's score 0) for the first frame of play.
+  ShowCounters();
   start_routine(loop());
 }
 
 eng::Routine GameManager::loop() {
   co_await eng::wait_seconds(1);
   while (true) {
+    if (gameMode != GAME_MODE::GAMEOVER) BeforeTimer();
+    // A stage whose early work ended the game has no clock left to run.
     if (gameMode != GAME_MODE::GAMEOVER) {
-      BeforeTimer();
       --Timer;
       if (Timer <= 0) {
         TimeUp();
@@ -158,7 +145,10 @@ void GameManager::TimeUp() {
 }
 
 void GameManager::update() {
-  if (gameMode != GAME_MODE::PLAY) return;
+  if (gameMode == GAME_MODE::PLAY) ShowCounters();
+}
+
+void GameManager::ShowCounters() {
   if (eng::UiText* score = ScoreText.get()) score->text = std::to_string(Score);
   if (Timer >= 0) ShowTimer(Timer);
 }
@@ -169,6 +159,10 @@ void GameManager::ShowTimer(int seconds) {
 
 void GameManager::PlaySE(int type) {
   if (SoundManager) SoundManager->PlaySE(type);
+}
+
+void GameManager::AddScore(int points) {
+  if (IsPlaying()) Score += points;
 }
 
 void GameManager::SetLives(int hp) {
@@ -196,7 +190,7 @@ void GameManager::EndPlay() {
   MainController::resultScore = Score;
   // The display stops with play; a score changed earlier in this step would
   // otherwise never be shown, though it is the one the result screen gets.
-  if (eng::UiText* score = ScoreText.get()) score->text = std::to_string(Score);
+  ShowCounters();
   GameOver();
 }
 

@@ -37,6 +37,13 @@ class GameManager : public eng::Behaviour {
   static constexpr double kBannerTime = 2;
   static constexpr int kLifeIcons = 5;
 
+  // The stage's rule-card pictures: its name (one picture for Japanese, one
+  // for every other language) and its rules in the five languages.
+  struct RuleCard {
+    Sprite Img, Img_J;
+    Sprite RuleText_J, RuleText_E, RuleText_K, RuleText_S, RuleText_T;
+  };
+
   GameManager();
 
   GAME_MODE gameMode = GAME_MODE::RULE;
@@ -78,12 +85,6 @@ class GameManager : public eng::Behaviour {
   eng::Object* LifeIcon(int number) const;
 
  protected:
-  // The stage's rule-card pictures: its name (one picture for Japanese, one
-  // for every other language) and its rules in the five languages.
-  struct RuleCard {
-    Sprite Img, Img_J;
-    Sprite RuleText_J, RuleText_E, RuleText_K, RuleText_S, RuleText_T;
-  };
   virtual RuleCard StageRule() const = 0;
 
   virtual void SetupStage() {}
@@ -97,6 +98,8 @@ class GameManager : public eng::Behaviour {
 
   // Plays an effect on the sound object, when there is one.
   void PlaySE(int type);
+  // Points won (or lost) in play; once play is over the score stays as it ended.
+  void AddScore(int points);
   // Sets the lives and hides the icons above them.
   void SetLives(int hp);
   // One life lost to a hit: the hit sound, the icon of the old count goes,
@@ -113,6 +116,7 @@ class GameManager : public eng::Behaviour {
  private:
   eng::Routine loop();
   void SetRuleCard();
+  void ShowCounters();
   void ShowTimer(int seconds);
 
   bool started_ = false;

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
-#include "game/stages/common/GameManager.h"
+#include "game/common/LocalizeUtil.h"
 
 namespace game {
 namespace {
@@ -78,8 +78,8 @@ void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& l
   eng::Object& ui = Layer(world, "CanvasUI", kUiOrder);
   m.CanvasUI = eng::Ref<eng::Object>(&ui);
 
-  eng::UiImage& back =
-      ButtonImage(ui, "BackButton", {20, 24, 140, 140}, Frame("btn_back"), m, "PushBackSelectButton");
+  eng::UiImage& back = ButtonImage(ui, "BackButton", {20, 24, 140, 140}, Frame("btn_back"), m,
+                                   "PushBackSelectButton");
   m.BackButton = eng::Ref<eng::Object>(&back.object());
   m.ScoreText = &Counter(ui, "hud_score", "ScoreText", {176, 30, 330, 128}, 110);
   m.TimerText = &Counter(ui, "hud_timer", "TimerText", {522, 30, 270, 128}, 100);
@@ -117,6 +117,18 @@ eng::Object& MakeStageBackground(eng::World& world, Sprite picture) {
   sprite.picture = std::move(picture);
   sprite.sorting_order = -100;
   return o;
+}
+
+GameManager::RuleCard LoadRuleCard(std::string_view folder) {
+  const std::string base(folder);
+  GameManager::RuleCard card;
+  const bool japanese = CurrentLang() == Lang::J;
+  (japanese ? card.Img_J : card.Img) =
+      LoadSprite(base + (japanese ? "/stage_name_j" : "/stage_name"));
+  if (japanese) card.RuleText_J = LoadSprite(base + "/rule_text");
+  LoadVariants(folder, "rule_text", card.RuleText_E, card.RuleText_K, card.RuleText_S,
+               card.RuleText_T);
+  return card;
 }
 
 void BuildStageFrame(eng::World& world, GameManager& m, const StageFrameLayout& layout) {

@@ -3,8 +3,11 @@
 // ten stages look and read alike: the world camera, the rule card, the
 // in-play interface (score, clock, lives, back button, start banner) and the
 // layer for the stage's own on-screen controls.
+#include <string_view>
+
 #include "engine/core/math.h"
 #include "game/shell/title/ScreenParts.h"
+#include "game/stages/common/GameManager.h"
 
 namespace eng {
 class Object;
@@ -12,8 +15,6 @@ class World;
 }  // namespace eng
 
 namespace game {
-
-class GameManager;
 
 struct StageFrameLayout {
   // The banner object's name, as the stage's own rules call it.
@@ -28,6 +29,11 @@ struct StageFrameLayout {
 eng::Object& MakeStageCamera(eng::World& world, eng::Color background);
 // A picture in the world behind every piece, centred on the origin.
 eng::Object& MakeStageBackground(eng::World& world, Sprite picture);
+
+// A stage's rule-card pictures from its folder: "stage_name_j" (Japanese),
+// "stage_name" (every other language) and "rule_text" with its "e_", "k_",
+// "s_", "t_" variants. Only the ones the current language shows are decoded.
+GameManager::RuleCard LoadRuleCard(std::string_view folder);
 
 // CanvasRule and CanvasUI, with every frame reference of `m` filled in and
 // their taps bound to its operations.
