@@ -13,9 +13,25 @@ Picture::Picture(std::string name_, SDL_Texture* texture, int width_, int height
       pixels_(pixels),
       renderer_alive_(std::move(renderer_alive)) {}
 
+Picture::Picture(std::string name_, int width_, int height_,
+                 std::weak_ptr<const void> renderer_alive, Maker make)
+    : name(std::move(name_)),
+      width(width_),
+      height(height_),
+      make_(std::move(make)),
+      renderer_alive_(std::move(renderer_alive)) {}
+
 Picture::~Picture() {
   if (texture_ && !renderer_alive_.expired()) SDL_DestroyTexture(texture_);
   if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+void Picture::make_now() const {
+  if (!make_) return;
+  // Once, whatever comes of it; a renderer gone since cannot make textures.
+  const Maker make = std::move(make_);
+  make_ = nullptr;
+  if (!renderer_alive_.expired()) make(texture_, pixels_);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 // A picture the renderer can draw: one texture and the size it was made at.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,19 +17,35 @@ class Picture {
   // `pixels`, also owned, is a copy the software renderer may blit directly.
   Picture(std::string name, SDL_Texture* texture, int width, int height,
           std::weak_ptr<const void> renderer_alive, SDL_Surface* pixels = nullptr);
+
+  // A picture whose size is known and whose pixels are made the first time
+  // they are needed: `make` fills in the texture and the copy (false, and
+  // the picture draws as nothing, when it cannot).
+  using Maker = std::function<bool(SDL_Texture*& texture, SDL_Surface*& pixels)>;
+  Picture(std::string name, int width, int height, std::weak_ptr<const void> renderer_alive,
+          Maker make);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  SDL_Texture* texture() const { return texture_; }
-  SDL_Surface* pixels() const { return pixels_; }
+  SDL_Texture* texture() const {
+    make_now();
+    return texture_;
+  }
+  SDL_Surface* pixels() const {
+    make_now();
+    return pixels_;
+  }
 
   std::string name;
   int width = 0, height = 0;
 
  private:
-  SDL_Texture* texture_;
-  SDL_Surface* pixels_;
+  void make_now() const;
+
+  mutable SDL_Texture* texture_ = nullptr;
+  mutable SDL_Surface* pixels_ = nullptr;
+  mutable Maker make_;
   std::weak_ptr<const void> renderer_alive_;
 };
 

@@ -84,13 +84,35 @@ bool Renderer::open_headless() {
 }
 
 std::shared_ptr<Picture> Renderer::make_picture(SDL_Surface* surface, std::string name) {
-  if (!renderer_ || !surface) return nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_Surface* pixels = nullptr;
+  if (!surface || !make_pixels(surface, name, texture, pixels)) return nullptr;
+  return std::make_shared<Picture>(std::move(name), texture, surface->w, surface->h, alive_,
+                                   pixels);
+}
+
+std::shared_ptr<Picture> Renderer::make_picture_later(std::string name, int width, int height,
+                                                      std::function<SDL_Surface*()> decode) {
+  if (!renderer_) return nullptr;
+  Picture::Maker make = [this, name, decode = std::move(decode)](SDL_Texture*& texture,
+                                                                  SDL_Surface*& pixels) {
+    SDL_Surface* surface = decode();
+    const bool made = surface && make_pixels(surface, name, texture, pixels);
+    if (surface) SDL_FreeSurface(surface);
+    return made;
+  };
+  return std::make_shared<Picture>(std::move(name), width, height, alive_, std::move(make));
+}
+
+bool Renderer::make_pixels(SDL_Surface* surface, const std::string& name, SDL_Texture*& texture,
+                           SDL_Surface*& pixels) {
+  if (!renderer_) return false;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* texture = argb ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+  texture = argb ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
   if (!texture) {
     log::error("cannot make a texture for " + name + ": " + SDL_GetError());
     if (argb) SDL_FreeSurface(argb);
-    return nullptr;
+    return false;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -99,11 +121,11 @@ std::shared_ptr<Picture> Renderer::make_picture(SDL_Surface* surface, std::strin
     // ones in runs: about three times faster than the renderer's own copy.
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(argb, 1);
+    pixels = argb;
   } else {
     SDL_FreeSurface(argb);
-    argb = nullptr;
   }
-  return std::make_shared<Picture>(std::move(name), texture, surface->w, surface->h, alive_, argb);
+  return true;
 }
 
 void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& tint,

@@ -39,6 +39,11 @@ class Renderer {
 
   // Pictures made here are freed with their last holder (or with the renderer).
   std::shared_ptr<Picture> make_picture(SDL_Surface* surface, std::string name);
+  // A picture of a known size made from `decode`'s surface only when it is
+  // first drawn: headless runs draw only for a capture, and most of their
+  // pictures are never drawn at all.
+  std::shared_ptr<Picture> make_picture_later(std::string name, int width, int height,
+                                              std::function<SDL_Surface*()> decode);
 
   // Drawing, in logical pixels, while a frame is being drawn (inside a layer).
   void draw(const Picture& picture, const SDL_FRect& dst, const Color& tint, float angle_deg = 0,
@@ -73,6 +78,9 @@ class Renderer {
     std::function<void(Renderer&)> draw;
   };
   void draw_sprites(World& world, const Camera& camera);
+  // The texture and, headless, the copy to blit of a surface (kept by the caller).
+  bool make_pixels(SDL_Surface* surface, const std::string& name, SDL_Texture*& texture,
+                   SDL_Surface*& pixels);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;

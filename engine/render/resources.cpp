@@ -2,6 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <optional>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 
@@ -11,6 +17,23 @@ namespace {
 constexpr const char* kCjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr const char* kCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr std::string_view kFontFolder = "Fonts/";
+
+// Width and height from a PNG file's header (its signature, then the IHDR
+// chunk first), without decoding it; nothing when it is not a PNG file.
+std::optional<std::pair<int, int>> png_size(const std::filesystem::path& file) {
+  std::array<unsigned char, 24> head{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) return std::nullopt;
+  if (std::string_view(reinterpret_cast<const char*>(&head[12]), 4) != "IHDR") return std::nullopt;
+  const auto be32 = [&](int at) {
+    return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]);
+  };
+  const int w = be32(16), h = be32(20);
+  if (w <= 0 || h <= 0) return std::nullopt;
+  return std::pair{w, h};
+}
 
 }  // namespace
 
@@ -28,13 +51,30 @@ Resources::~Resources() {
 std::shared_ptr<Picture> Resources::picture(std::string_view path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
   const std::filesystem::path file = root_ / (std::string(path) + ".png");
-  SDL_Surface* surface = IMG_Load(file.c_str());
-  if (!surface) {
-    log::error("画像ファイルが見つかりません。:" + std::string(path));
-    return nullptr;
+  const std::string name = std::filesystem::path(path).filename().string();
+  std::shared_ptr<Picture> picture;
+  if (renderer_.headless()) {
+    // Headless runs draw only for a capture: decode a picture when it is
+    // first drawn, which for most of them is never.
+    const auto size = png_size(file);
+    if (!size) {
+      log::error("画像ファイルが見つかりません。:" + std::string(path));
+      return nullptr;
+    }
+    picture = renderer_.make_picture_later(name, size->first, size->second, [file, name] {
+      SDL_Surface* surface = IMG_Load(file.c_str());
+      if (!surface) log::error("cannot decode the picture " + name + ": " + IMG_GetError());
+      return surface;
+    });
+  } else {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) {
+      log::error("画像ファイルが見つかりません。:" + std::string(path));
+      return nullptr;
+    }
+    picture = renderer_.make_picture(surface, name);
+    SDL_FreeSurface(surface);
   }
-  auto picture = renderer_.make_picture(surface, std::filesystem::path(path).filename().string());
-  SDL_FreeSurface(surface);
   if (picture) pictures_.emplace(std::string(path), picture);
   return picture;
 }

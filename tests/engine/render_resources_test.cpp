@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/log.h"
 #include "render_fixture.h"
@@ -41,6 +44,34 @@ TEST_F(ResourcesTest, PictureIsLoadedOnceByPathAndNamedAfterItsFile) {
   EXPECT_EQ(picture->height, 20);
   EXPECT_NE(picture->texture(), nullptr);
   EXPECT_EQ(screen.resources.picture("Images/Menu/e_col_hint"), picture);
+}
+
+// Headless, a picture is decoded when first drawn: its size comes from the
+// file's header, so a file that is not a PNG is missing at once, and one
+// damaged past its header says so when drawn and draws as nothing.
+TEST_F(ResourcesTest, HeadlessPicturesKnowTheirSizeAndDecodeWhenFirstDrawn) {
+  const auto folder = dir.path() / "Images/Menu";
+  {
+    std::ofstream(folder / "not_png.png") << "GIF89a and then some";
+    std::ifstream good(folder / "e_col_hint.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(good)), {});
+    std::ofstream(folder / "cut.png", std::ios::binary) << bytes.substr(0, 40);
+  }
+  eng::log::Capture log;
+  EXPECT_EQ(screen.resources.picture("Images/Menu/not_png"), nullptr);
+  EXPECT_TRUE(log.contains("画像ファイルが見つかりません。:Images/Menu/not_png\n"));
+
+  auto cut = screen.resources.picture("Images/Menu/cut");
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->width, 30);
+  EXPECT_EQ(cut->height, 20);
+  EXPECT_FALSE(log.contains("cut"));  // nothing read past the header yet
+  EXPECT_EQ(cut->texture(), nullptr);
+  EXPECT_TRUE(log.contains("cannot decode the picture cut"));
+  EXPECT_EQ(cut->texture(), nullptr);  // tried once, not every frame
+
+  auto good = screen.resources.picture("Images/Menu/e_col_hint");
+  EXPECT_NE(good->texture(), nullptr);
 }
 
 TEST_F(ResourcesTest, ReleaseFreesOnlyThePicturesNobodyHolds) {
