@@ -26,6 +26,8 @@ $out"
 
 out=$(printf '%s\n' 'set CLEAR_P 2' 'field ismodegohan false' 'load SelectStageScene' 'wait 0.1' \
   'sounds' 'tap pan_stageButtons[2]' 'wait 0.1' 'field selectStage' 'sounds' 'scene' | run bread 22)
-[ "$(sed -n 2,3p <<<"$out")" = $'selectStage=3\nsounds=se:1' ] || fail "stage 3 press: $out"
+# The press sounds first; the stage, once it is there, starts its own music after it.
+[ "$(sed -n 2p <<<"$out")" = selectStage=3 ] && [[ "$(sed -n 3p <<<"$out")" =~ ^sounds=se:1(,|$) ]] ||
+  fail "stage 3 press: $out"
 went_to PanStage03 "$out" || fail "stage 3 went nowhere: $out"
 echo "bread locks: ok"
