@@ -75,6 +75,7 @@ class PanStage03 : public test_support::GameFixture {
     const Sprite& p = bread_->object().get<eng::SpriteRenderer>()->picture;
     return p ? p->name : "(none)";
   }
+  void Press(Dir d) { d == Dir::RIGHT ? bread_->PushRightButton() : bread_->PushLeftButton(); }
   eng::Vec2 BreadAt() const { return bread_->object().position(); }
   // A started item of this template, placed `dx` beside the bread and just
   // below it: its next rise brings it into touch.
@@ -213,19 +214,19 @@ TEST_F(PanStage03, InChallengeModeApplesOnlyStingAndTheLivesAreHidden) {
 TEST_F(PanStage03, TheFaceShowsForASecondThenFollowsTheLastMove) {
   struct Case {
     const char* name;
-    void (PanManager::*move)();
+    Dir move;
     const char* after;
   };
   const Case cases[] = {
-      {"after a move right", &PanManager::PushRightButton, "right"},
-      {"after a move left", &PanManager::PushLeftButton, "left"},
-      {"before any move", nullptr, "hit"},
+      {"after a move right", Dir::RIGHT, "right"},
+      {"after a move left", Dir::LEFT, "left"},
+      {"before any move", Dir::STOP, "hit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Play();
-    if (c.move) {
-      (bread_->*c.move)();
+    if (c.move != Dir::STOP) {
+      Press(c.move);
       EXPECT_EQ(FaceShown(), "right") << "either button shows the moving bread";
       bread_->ReleaseMoveButton();
     }
@@ -242,12 +243,11 @@ TEST_F(PanStage03, TheButtonsMoveTheBreadAndAnyReleaseStopsItAndTheCatch) {
   Play();
   const float y = BreadAt().y;
   struct Case {
-    void (PanManager::*press)();
+    Dir press;
     float per_step, scale_x;
   };
-  for (const Case& c : {Case{&PanManager::PushRightButton, 0.06f, 0.5f},
-                        Case{&PanManager::PushLeftButton, -0.06f, -0.5f}}) {
-    (bread_->*c.press)();
+  for (const Case& c : {Case{Dir::RIGHT, 0.06f, 0.5f}, Case{Dir::LEFT, -0.06f, -0.5f}}) {
+    Press(c.press);
     NextStep();
     const float from = BreadAt().x;
     Steps(10);
@@ -271,9 +271,9 @@ TEST_F(PanStage03, TheButtonsMoveTheBreadAndAnyReleaseStopsItAndTheCatch) {
   EXPECT_FALSE(bread_->isCatching);
   EXPECT_EQ(FaceShown(), "right");
   // Held long enough, it stops at the screen's edge.
-  for (auto [press, edge] : {std::pair{&PanManager::PushRightButton, bread_->edgeX},
-                             std::pair{&PanManager::PushLeftButton, -bread_->edgeX}}) {
-    (bread_->*press)();
+  for (auto [press, edge] :
+       {std::pair{Dir::RIGHT, bread_->edgeX}, std::pair{Dir::LEFT, -bread_->edgeX}}) {
+    Press(press);
     Run(3);
     EXPECT_NEAR(BreadAt().x, edge, 1e-3f);
     bread_->ReleaseMoveButton();
