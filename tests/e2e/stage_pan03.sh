@@ -4,7 +4,8 @@
 # at the buttons, and with Catch held down all along, so every egg that comes
 # down the bread's lane is caught. Whatever ends it (the clock 63 s after the
 # tap, or the apples taking the three lives), the result screen gets the
-# score on show. A continue skips the card and starts from the score reached.
+# score on show. In challenge mode only the clock ends it. A continue skips
+# the card and starts from the score reached.
 source "$(dirname "$0")/lib.bash"
 run() { "$game" --headless --script - --data-dir "$dir/D" "$@" 2>"$dir/err"; }
 field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p" | tr -d '"'; }
@@ -57,6 +58,14 @@ for seed in 1 2 3; do
   [ "$(last_score "$out")" -gt 0 ] && scored=$((scored + 1))
 done
 [ "$scored" -ge 1 ] || fail "a held Catch never caught an egg"
+
+# Challenge mode with Catch held: no lives on show, and apples cannot end it
+# before the clock.
+out=$( (printf '%s\n' 'field isomakemode true'; preamble 'press CatchButton' 'show Life01'; watch_frames 3600) |
+  run --seed 5) || fail "challenge: $(cat "$dir/err")"
+[ "$(shown Life01 "$out" | field active)" = false ] || fail "lives shown in challenge mode: $out"
+check_end "$out" "challenge, catch held"
+[ "$frames" -ge $((to_time_out - 2)) ] || fail "challenge mode ended before the clock: $frames frames"
 
 # A continue skips the card and starts from the score reached.
 out=$(printf '%s\n' 'field ismodegohan false' 'field selectStage 3' 'field isContinue true' 'field resultScore 7' \
