@@ -19,6 +19,7 @@
 #include "game/stages/bread/stage01/PanStage01Scene.h"
 #include "game/stages/bread/stage03/PanStage03Scene.h"
 #include "game/stages/bread/stage02/PanStage02Scene.h"
+#include "game/stages/bread/stage05/PanStage05Scene.h"
 #include "game/stages/rice/stage01/GohanStage01Scene.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_GOHAN_01, BuildGohanStage01);
   world.scenes().add(Util::SCENE_PAN_03, BuildPanStage03);
   world.scenes().add(Util::SCENE_PAN_02, BuildPanStage02);
+  world.scenes().add(Util::SCENE_PAN_05, BuildPanStage05);
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ went_to PanStage05 "$out" || fail "the bread continue went nowhere: $out"
 out=$( (result false 5 0; printf '%s\n' 'field getcards 2,7,4' 'tap RetryButton' 'wait 0.1' 'scene' \
   'field getcards' 'field isContinue' 'sounds') | run)
 went_to PanStage05 "$out" || fail "retry went nowhere: $out"
-[ "$(tail -n 3 <<<"$out" | tr '\n' ' ')" = "getcards= isContinue=false sounds=se:1 " ] ||
+# The press, then the stage's own music as it loads.
+[ "$(tail -n 3 <<<"$out" | tr '\n' ' ')" = "getcards= isContinue=false sounds=se:1,bgm:2 " ] ||
   fail "retry: $out"
 
 # Closed early, failed while playing, failing to show: the screen stays and
