@@ -56,4 +56,15 @@ out=$( (preamble 'field isContinue true' 'field resultScore 7'; printf '%s\n' 's
 [ "$(shown StartAnime "$out" | field active)" = true ] || fail "no banner on a continue: $out"
 [ "$(shown ScoreText "$out" | field text)" = 7 ] || fail "the count did not carry over: $out"
 grep -qx "scene=ResultScene" <<<"$out" && grep -qx "resultScore=7" <<<"$out" || fail "continue's end: $out"
+
+# The card and the banner in each language.
+for lang in 22:stage_name_j:rule_text:start_banner 10:stage_name:e_rule_text:e_start_banner \
+  23:stage_name:k_rule_text:k_start_banner 40:stage_name:s_rule_text:s_start_banner \
+  41:stage_name:t_rule_text:t_start_banner; do
+  IFS=: read -r code name rules banner <<<"$lang"
+  out=$( (preamble; printf '%s\n' 'show Rule_StageName' 'show Rule_Text' 'tap CanvasRule' 'wait 1.1' 'show StartAnime') |
+    run --lang "$code")
+  got="$(shown Rule_StageName "$out" | field picture) $(shown Rule_Text "$out" | field picture) $(shown StartAnime "$out" | field picture)"
+  [ "$got" = "$name $rules $banner" ] || fail "language $code shows $got"
+done
 echo "rice stage 3: ok"
