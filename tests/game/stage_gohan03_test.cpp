@@ -262,8 +262,8 @@ TEST_F(GohanStage03, EveryPieceDroppedCountsExceptTheOneThatFell) {
   struct Case {
     const char* what;
     bool isContinue;
-    int onTub;       // pieces stacked first
-    bool dropOff;    // then one let go beside the tub
+    int onTub;     // pieces stacked first
+    bool dropOff;  // then one let go beside the tub
     int result;
   };
   const Case cases[] = {

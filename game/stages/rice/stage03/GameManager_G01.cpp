@@ -1,6 +1,5 @@
 #include "game/stages/rice/stage03/GameManager_G01.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/object.h"

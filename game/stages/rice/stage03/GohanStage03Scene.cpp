@@ -33,8 +33,8 @@ constexpr eng::Vec2 kTubSize{3.0f, 0.9f};
 constexpr eng::Vec2 kZoneAt{0, 1.5f};
 constexpr eng::Vec2 kZoneSize{5.625f, 1.0f};
 // Clouds up the sky, for the view to climb past.
-constexpr eng::Vec2 kClouds[] = {{-1.7f, 6.2f}, {1.6f, 8.8f}, {-1.3f, 11.6f}, {1.5f, 14.4f},
-                                 {-1.5f, 17.2f}};
+constexpr eng::Vec2 kClouds[] = {
+    {-1.7f, 6.2f}, {1.6f, 8.8f}, {-1.3f, 11.6f}, {1.5f, 14.4f}, {-1.5f, 17.2f}};
 constexpr float kFriction = 0.8f;
 
 constexpr int kZoneOrder = -50;
@@ -80,8 +80,8 @@ eng::Prefab Piece(const PieceKind& kind) {
           }};
 }
 
-eng::SpriteRenderer& SpriteObject(eng::World& world, const char* name, eng::Vec2 at,
-                                  Sprite picture, int order) {
+eng::SpriteRenderer& SpriteObject(eng::World& world, const char* name, eng::Vec2 at, Sprite picture,
+                                  int order) {
   eng::Object& o = world.create(name);
   o.set_position(at);
   auto& sprite = o.add<eng::SpriteRenderer>();
