@@ -17,6 +17,7 @@
 #include "game/stages/rice/stage02/GohanStage02Scene.h"
 #include "game/stageselect/SelectStageScene.h"
 #include "game/stages/bread/stage01/PanStage01Scene.h"
+#include "game/stages/bread/stage04/PanStage04Scene.h"
 #include "game/stages/rice/stage01/GohanStage01Scene.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_STAGESELECT, BuildSelectStageScene);
   world.scenes().add(Util::SCENE_PAN_01, BuildPanStage01);
   world.scenes().add(Util::SCENE_GOHAN_01, BuildGohanStage01);
+  world.scenes().add(Util::SCENE_PAN_04, BuildPanStage04);
 }
 
 }  // namespace game
