@@ -73,14 +73,14 @@ class GameManager_P01 : public GameManager {
   void setMilkSen();
   void ReadySet();
 
-  bool IsFastNow() const;
-
  protected:
   RuleCard StageRule() const override;
   void InitStage() override;
   void PerSecond() override;
 
  private:
+  // Challenge mode, or the last 30 seconds.
+  bool IsFastNow() const;
   void ToastSecond();
   void MilkSecond();
   // The toast comes out of the toaster, judged; the toaster stands empty.
