@@ -12,8 +12,8 @@ namespace {
 constexpr int kBurnt = 5;
 constexpr int kOverflow = 6;
 
-// The toast and the milk change on the same clock: slowly, a change every
-// two seconds after the first three; fast, every second after the first two.
+// The toast and the milk change on the same clock: slowly, first at 3 s and
+// then every two seconds; fast, first at 2 s and then every second.
 int Changes(int seconds, bool fast) {
   if (fast) return seconds <= 1 ? 0 : seconds - 1;
   return seconds <= 2 ? 0 : (seconds - 1) / 2;
@@ -198,8 +198,7 @@ const Sprite& GameManager_P01::PanSprite(int step) const {
 }
 
 const Sprite& GameManager_P01::MilkSprite(int level) const {
-  const Sprite* sprites[] = {&Milk_01, &Milk_02, &Milk_03, &Milk_04,
-                             &Milk_05, &Milk_06, &Milk_07};
+  const Sprite* sprites[] = {&Milk_01, &Milk_02, &Milk_03, &Milk_04, &Milk_05, &Milk_06, &Milk_07};
   return *sprites[std::clamp(level, 0, kOverflow)];
 }
 

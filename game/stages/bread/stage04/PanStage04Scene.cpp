@@ -73,8 +73,7 @@ void BuildToaster(eng::Object& canvas, GameManager_P01& m) {
   eng::UiImage& empty = Mark(canvas, "Toaster_Obj", kToaster, Pic("Toaster_Obj"));
   empty.object().set_active(false);
   m.Toaster_Obj = eng::Ref<eng::Object>(&empty.object());
-  eng::UiImage& toaster =
-      ButtonImage(canvas, "Toaster", kToaster, m.Toaster_01, m, "ToasterTap");
+  eng::UiImage& toaster = ButtonImage(canvas, "Toaster", kToaster, m.Toaster_01, m, "ToasterTap");
   m.Toaster = eng::Ref<eng::UiImage>(&toaster);
   eng::UiImage& result = Mark(canvas, "Toaster_Result", kToasterResult, m.ResultOK);
   m.Toaster_Result = eng::Ref<eng::UiImage>(&result);
