@@ -20,6 +20,7 @@
 #include "game/stages/bread/stage03/PanStage03Scene.h"
 #include "game/stages/bread/stage02/PanStage02Scene.h"
 #include "game/stages/bread/stage05/PanStage05Scene.h"
+#include "game/stages/bread/stage04/PanStage04Scene.h"
 #include "game/stages/rice/stage01/GohanStage01Scene.h"
 #include "game/stages/rice/stage03/GohanStage03Scene.h"
 
@@ -56,6 +57,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_PAN_02, BuildPanStage02);
   world.scenes().add(Util::SCENE_PAN_05, BuildPanStage05);
   world.scenes().add(Util::SCENE_GOHAN_03, BuildGohanStage03);
+  world.scenes().add(Util::SCENE_PAN_04, BuildPanStage04);
 }
 
 }  // namespace game
