@@ -49,7 +49,6 @@ class GameManager_G04 : public GameManager {
   // Seconds since the last piece, and since the last extra egg.
   int StartCount = 0;
   int StartCount02 = 0;
-  int BillGeneTime = 3;
   // The pieces spawned so far that may still be on the field.
   std::vector<eng::Ref<eng::Object>> bills;
 
