@@ -86,10 +86,9 @@ TEST_F(GohanStage04, WhatTheRoeMeetsFromTheSideAndFromAbove) {
     bool ride;  // else a hit
   };
   const Case cases[] = {
-      {"B02", false, false}, {"B03", false, false}, {"B04", false, false},
-      {"G01", false, false}, {"G02", false, false}, {"G03", false, false},
-      {"B02", true, false},  {"B03", true, false},  {"B04", true, false},
-      {"G01", true, true},   {"G02", true, true},   {"G03", true, true},
+      {"B02", false, false}, {"B03", false, false}, {"B04", false, false}, {"G01", false, false},
+      {"G02", false, false}, {"G03", false, false}, {"B02", true, false},  {"B03", true, false},
+      {"B04", true, false},  {"G01", true, true},   {"G02", true, true},   {"G03", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + (c.above ? " from above" : " from the side"));
@@ -251,7 +250,8 @@ TEST_F(GohanStage04, PiecesComeInFromTheRightAndGoASecondAfterTheLeftEdge) {
   EXPECT_FLOAT_EQ(bowl.local_position().x, BillMoving::kStartX - BillMoving::kStepX);
   EXPECT_FLOAT_EQ(bowl.local_position().y, BillMoving::kGroundY);
   EXPECT_NEAR(bowl.get<eng::BoxCollider2D>()->bounds().min.y - M().field->position().y, kGround,
-              1e-4f) << "it stands on the table";
+              1e-4f)
+      << "it stands on the table";
   Place(bowl, BillMoving::kEndX + 0.05f);
   const eng::Ref<eng::Object> ref(&bowl);
   while (bowl.get<BillMoving>()->currentPosition >= BillMoving::kEndX) Steps(1);
@@ -345,9 +345,9 @@ TEST_F(GohanStage04, SpawnsOfEachModeOverTheWholeMinute) {
     while (M().IsPlaying()) {
       world().frame(eng::World::kHeadlessFrame);
       for (BillMoving* b : world().find_all_of_type<BillMoving>())
-        seen.emplace(b->object().serial(),
-                     std::pair{static_cast<int>(std::lround(world().time() - begun)),
-                               b->object().tag()});
+        seen.emplace(
+            b->object().serial(),
+            std::pair{static_cast<int>(std::lround(world().time() - begun)), b->object().tag()});
     }
     std::vector<int> pieces;
     int eggs = 0;

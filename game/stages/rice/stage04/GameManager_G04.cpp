@@ -1,7 +1,5 @@
 #include "game/stages/rice/stage04/GameManager_G04.h"
 
-#include <algorithm>
-
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/common/MainController.h"
