@@ -23,6 +23,7 @@
 #include "game/stages/bread/stage04/PanStage04Scene.h"
 #include "game/stages/rice/stage01/GohanStage01Scene.h"
 #include "game/stages/rice/stage03/GohanStage03Scene.h"
+#include "game/stages/rice/stage04/GohanStage04Scene.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_PAN_05, BuildPanStage05);
   world.scenes().add(Util::SCENE_GOHAN_03, BuildGohanStage03);
   world.scenes().add(Util::SCENE_PAN_04, BuildPanStage04);
+  world.scenes().add(Util::SCENE_GOHAN_04, BuildGohanStage04);
 }
 
 }  // namespace game

@@ -19,48 +19,26 @@
 #include "game/stages/rice/stage01/GameManager_G05.h"
 #include "game/stages/rice/stage01/MisoshiruManager.h"
 #include "game/stages/rice/stage01/OkazuMoving.h"
-#include "game_fixture.h"
+#include "stage_fixture.h"
 
 namespace game::test_support {
 
-using Journal = std::vector<std::string>;
-
-class Gohan01Fixture : public GameFixture {
+class Gohan01Fixture : public StageFixture<GameManager_G05> {
  public:
   static constexpr unsigned kSeed = 5;
 
-  // Loads the stage afresh and runs its first frame: the rule card is up.
-  void Open() {
-    if (!HasGameWorld()) {
-      StartWithScreen();
-      WithoutScene(Util::SCENE_RESULT);
-    }
-    world().random().seed(kSeed);
-    ASSERT_TRUE(world().load_scene_now(Util::SCENE_GOHAN_01));
-    world().frame(eng::World::kHeadlessFrame);
-  }
+  void Open() { StageFixture::Open(Util::SCENE_GOHAN_01, kSeed); }
   // Opens the stage, taps the rule card and runs on to the first frame of play.
   void Play() {
     Open();
-    if (!M().IsPlaying()) {
-      M().GameStart();
-      Run(GameManager::kBannerDelay + GameManager::kBannerTime + 0.02);
-    }
-    ASSERT_TRUE(M().IsPlaying());
-    Sound().TakeJournal();
+    StartPlay();
   }
 
-  GameManager_G05& M() { return *dynamic_cast<GameManager_G05*>(world().controller()); }
   eng::Object& Bowl() { return *M().player; }
   MisoshiruManager& BowlLogic() { return *Bowl().get<MisoshiruManager>(); }
   std::string BowlFace() {
     const auto& p = Bowl().get<eng::SpriteRenderer>()->picture;
     return p ? p->name : "(none)";
-  }
-  SoundManager& Sound() { return *FindSound(); }
-  bool Shown(const char* name) {
-    eng::Object* o = world().find(name, true);
-    return o && o->active();
   }
 
   // A new piece from the stage's own templates, in the lane it chose.
@@ -81,11 +59,6 @@ class Gohan01Fixture : public GameFixture {
   void PlaceUnderBowl(eng::Object& piece) {
     const eng::Vec2 bowl = Bowl().position();
     Place(piece, bowl.x, bowl.y - 0.9f);
-  }
-  // Runs whole physics steps (and the frames around them).
-  void Steps(int n) {
-    const double until = world().fixed_time() + n * eng::World::kFixedStep - 1e-9;
-    while (world().fixed_time() < until) world().frame(eng::World::kHeadlessFrame);
   }
 };
 
