@@ -18,6 +18,7 @@
 #include "game/stageselect/SelectStageScene.h"
 #include "game/stages/bread/stage01/PanStage01Scene.h"
 #include "game/stages/rice/stage01/GohanStage01Scene.h"
+#include "game/stages/rice/stage05/GohanStage05Scene.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_STAGESELECT, BuildSelectStageScene);
   world.scenes().add(Util::SCENE_PAN_01, BuildPanStage01);
   world.scenes().add(Util::SCENE_GOHAN_01, BuildGohanStage01);
+  world.scenes().add(Util::SCENE_GOHAN_05, BuildGohanStage05);
 }
 
 }  // namespace game
