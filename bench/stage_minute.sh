@@ -22,7 +22,7 @@ median_ms() {
   printf '%s\n' "${times[@]}" | sort -n | sed -n 4p
 }
 
-stages=(GohanStage01 GohanStage02 PanStage01)
+stages=(GohanStage01 GohanStage02 GohanStage05 PanStage01)
 for stage in "${stages[@]}"; do
   whole=$(median_ms "load $stage\nwait 0.1\ntap CanvasRule\nwait 63\n")
   bare=$(median_ms "load $stage\nwait 0.1\n")
