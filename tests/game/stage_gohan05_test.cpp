@@ -158,7 +158,8 @@ TEST_F(GohanStage05, AHitScoresAndTheNextVegetableWaitsASecondLater) {
   EXPECT_TRUE(Shown("Hantei"));
   EXPECT_EQ(Picture(*world().find("Hantei")), "maru");
   EXPECT_EQ(world().find("Hantei")->position(), bed);
-  EXPECT_FLOAT_EQ(BallObject().get<eng::SpriteRenderer>()->color.a, 0) << "the vegetable is put away";
+  EXPECT_FLOAT_EQ(BallObject().get<eng::SpriteRenderer>()->color.a, 0)
+      << "the vegetable is put away";
   UntilJudged();
   EXPECT_NEAR(world().time() - hit, 1.0, 0.04);
   EXPECT_EQ(M().Score, 5);
@@ -184,19 +185,25 @@ TEST_F(GohanStage05, AMissCostsALifeAtOnceOffTheTableASecondAfterStoppingShort) 
   };
   const Case cases[] = {
       {"a pull under 20 pixels", [](GohanStage05& t) { t.Pull(0, 18); }, 1.0},
-      {"short of the bed", [](GohanStage05& t) {
+      {"short of the bed",
+       [](GohanStage05& t) {
          t.Bed().set_position(kNowhere);
          t.Ball().Move(0, 3);
          t.Ball().isReady = false;
-       }, 1.0},
-      {"off the side of the table", [](GohanStage05& t) {
+       },
+       1.0},
+      {"off the side of the table",
+       [](GohanStage05& t) {
          t.Ball().Move(-20, 0);
          t.Ball().isReady = false;
-       }, 0.0},
-      {"over the top of the table", [](GohanStage05& t) {
+       },
+       0.0},
+      {"over the top of the table",
+       [](GohanStage05& t) {
          t.Bed().set_position(kNowhere);
          t.Pull(0, 400);
-       }, 0.0},
+       },
+       0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

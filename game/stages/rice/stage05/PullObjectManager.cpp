@@ -29,7 +29,8 @@ void PullObjectManager::SetArrowActive(bool on) {
 }
 
 void PullObjectManager::setShow(bool show) {
-  if (auto* sprite = object().get<eng::SpriteRenderer>()) sprite->color = {1, 1, 1, show ? 1.0f : 0.0f};
+  if (auto* sprite = object().get<eng::SpriteRenderer>())
+    sprite->color = {1, 1, 1, show ? 1.0f : 0.0f};
 }
 
 void PullObjectManager::setObject() {
