@@ -24,6 +24,7 @@
 #include "game/stages/rice/stage01/GohanStage01Scene.h"
 #include "game/stages/rice/stage03/GohanStage03Scene.h"
 #include "game/stages/rice/stage04/GohanStage04Scene.h"
+#include "game/stages/rice/stage05/GohanStage05Scene.h"
 
 namespace game {
 namespace {
@@ -60,6 +61,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_GOHAN_03, BuildGohanStage03);
   world.scenes().add(Util::SCENE_PAN_04, BuildPanStage04);
   world.scenes().add(Util::SCENE_GOHAN_04, BuildGohanStage04);
+  world.scenes().add(Util::SCENE_GOHAN_05, BuildGohanStage05);
 }
 
 }  // namespace game
