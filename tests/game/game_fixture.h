@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/audio.h"
 #include "engine/automation/fields.h"
 #include "engine/automation/play_services.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
 #include "engine/render/renderer.h"
@@ -20,6 +23,17 @@
 #include "game/common/MainController.h"
 
 namespace game::test_support {
+
+// How often `what` stands in `text`.
+inline int Count(std::string_view text, std::string_view what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+// How often a stage asked for the result screen that WithoutScene took out.
+inline int ResultRequests(const eng::log::Capture& log) {
+  return Count(log.text(), "scene 'ResultScene' does not exist");
+}
 
 class GameFixture : public ::testing::Test {
  protected:

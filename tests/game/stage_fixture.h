@@ -55,14 +55,6 @@ class StageFixture : public GameFixture {
     const double until = world().fixed_time() + n * eng::World::kFixedStep - 1e-9;
     while (world().fixed_time() < until) Frame();
   }
-  static int ResultRequests(const eng::log::Capture& log) {
-    static const std::string kAsked = "scene 'ResultScene' does not exist";
-    const std::string text = log.text();
-    int n = 0;
-    for (size_t at = text.find(kAsked); at != std::string::npos; at = text.find(kAsked, at + 1))
-      ++n;
-    return n;
-  }
 };
 
 }  // namespace game::test_support

@@ -15,15 +15,12 @@
 namespace game {
 namespace {
 
+using test_support::Count;
+
 using Mode = GameManager::GAME_MODE;
 using test_support::Journal;
 constexpr double kStep = eng::World::kFixedStep;
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 class GohanStage01 : public test_support::Gohan01Fixture {};
 

@@ -19,6 +19,9 @@
 namespace game {
 namespace {
 
+using test_support::Count;
+using test_support::ResultRequests;
+
 using M = MainController;
 using G02 = GameManager_G02;
 constexpr double kFrame = eng::World::kHeadlessFrame;
@@ -78,15 +81,6 @@ class Gohan02 : public test_support::GameFixture {
   }
   // Taken out: on its way out this frame, or removed already.
   static bool Gone(const eng::Ref<eng::Object>& piece) { return !piece || piece->destroying(); }
-  // The result screen is not built here, so each request logs that it is missing.
-  static int ResultRequests(const eng::log::Capture& log) {
-    const std::string missing = std::string("scene '") + Util::SCENE_RESULT + "' does not exist";
-    int n = 0;
-    for (size_t at = log.text().find(missing); at != std::string::npos;
-         at = log.text().find(missing, at + 1))
-      ++n;
-    return n;
-  }
 };
 
 // ---- punches --------------------------------------------------------------

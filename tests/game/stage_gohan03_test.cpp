@@ -26,17 +26,14 @@
 namespace game {
 namespace {
 
+using test_support::Count;
+
 using Mode = GameManager::GAME_MODE;
 using Journal = std::vector<std::string>;
 using M = GameManager_G01;
 constexpr double kFrame = eng::World::kHeadlessFrame;
 constexpr unsigned kSeed = 11;
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 bool Trigger(const eng::Object& piece) {
   if (auto* box = piece.get<eng::BoxCollider2D>()) return box->is_trigger();

@@ -17,6 +17,8 @@
 namespace game {
 namespace {
 
+using test_support::ResultRequests;
+
 using Mode = GameManager::GAME_MODE;
 using test_support::Journal;
 constexpr float kGround = 0.4f;

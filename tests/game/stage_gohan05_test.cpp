@@ -24,17 +24,14 @@
 namespace game {
 namespace {
 
+using test_support::Count;
+
 using Mode = GameManager::GAME_MODE;
 using Journal = std::vector<std::string>;
 constexpr double kFrame = eng::World::kHeadlessFrame;
 // Somewhere no spot is: a bed found anywhere else has hopped.
 constexpr eng::Vec2 kNowhere{9, 9};
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 class GohanStage05 : public test_support::GameFixture {
  public:

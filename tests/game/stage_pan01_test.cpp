@@ -26,6 +26,8 @@
 namespace game {
 namespace {
 
+using test_support::ResultRequests;
+
 using M = MainController;
 using Journal = std::vector<std::string>;
 using Mode = GameManager::GAME_MODE;
@@ -92,14 +94,6 @@ class PanStage01 : public test_support::GameFixture {
   Journal Sounds() { return FindSound()->TakeJournal(); }
   std::string Shown() const { return m_->ScoreText->text; }
   const Sprite& FaceShown() const { return bacon_->object().get<eng::SpriteRenderer>()->picture; }
-  static int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-  }
-  static int ResultRequests(const eng::log::Capture& log) {
-    return Count(log.text(), "scene 'ResultScene' does not exist");
-  }
   const eng::Prefab& Template(const std::string& tag) const {
     const std::map<std::string, const eng::Prefab*> all{
         {"Float01", &m_->Float01}, {"Float02", &m_->Float02},         {"Float03", &m_->Float03},

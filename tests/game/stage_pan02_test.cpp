@@ -25,6 +25,8 @@
 namespace game {
 namespace {
 
+using test_support::Count;
+
 using M = MainController;
 using P05 = GameManager_P05;
 using Journal = std::vector<std::string>;
@@ -34,11 +36,6 @@ constexpr uint64_t kSeed = 20260202;
 // Far from the spoon, in the soup's left half.
 constexpr eng::Vec2 kAway{-1.8f, 0.3f};
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 class PanStage02 : public test_support::GameFixture {
  protected:

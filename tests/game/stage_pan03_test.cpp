@@ -27,6 +27,8 @@
 namespace game {
 namespace {
 
+using test_support::ResultRequests;
+
 using M = MainController;
 using Journal = std::vector<std::string>;
 using Mode = GameManager::GAME_MODE;
@@ -108,13 +110,6 @@ class PanStage03 : public test_support::GameFixture {
   Journal Sounds() { return FindSound()->TakeJournal(); }
   std::string Shown() const { return m_->ScoreText->text; }
   bool LifeShown(int n) const { return m_->LifeIcon(n)->active(); }
-  static int ResultRequests(const eng::log::Capture& log) {
-    const std::string text = log.text();
-    const std::string what = "scene 'ResultScene' does not exist";
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-  }
 
   GameManager_P03* m_ = nullptr;
   PanManager* bread_ = nullptr;

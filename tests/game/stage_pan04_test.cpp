@@ -21,6 +21,8 @@
 namespace game {
 namespace {
 
+using test_support::ResultRequests;
+
 using M = MainController;
 using Journal = std::vector<std::string>;
 using Mode = GameManager::GAME_MODE;
@@ -28,11 +30,6 @@ using P01 = GameManager_P01;
 constexpr double kFrame = eng::World::kHeadlessFrame;
 constexpr uint64_t kSeed = 20261225;
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 class PanStage04 : public test_support::GameFixture {
  protected:
@@ -68,9 +65,6 @@ class PanStage04 : public test_support::GameFixture {
   bool Active(const char* name) {
     eng::Object* o = world().find(name, true);
     return o && o->active();
-  }
-  static int ResultRequests(const eng::log::Capture& log) {
-    return Count(log.text(), "scene 'ResultScene' does not exist");
   }
   // No toast now, nor for the rest of the stage, so only the glass is judged.
   void HoldToast() {

@@ -22,6 +22,9 @@
 namespace game {
 namespace {
 
+using test_support::Count;
+using test_support::ResultRequests;
+
 using M = MainController;
 using P04 = GameManager_P04;
 using Journal = std::vector<std::string>;
@@ -105,14 +108,6 @@ class PanStage05 : public test_support::GameFixture {
   int Order(int i) { return Card(i).object().get<eng::SpriteRenderer>()->sorting_order; }
   static int Count(const Journal& j, const char* what) {
     return static_cast<int>(std::count(j.begin(), j.end(), what));
-  }
-  static int ResultRequests(const eng::log::Capture& log) {
-    int n = 0;
-    const std::string& t = log.text();
-    for (size_t at = t.find("scene 'ResultScene' does not exist"); at != std::string::npos;
-         at = t.find("scene 'ResultScene' does not exist", at + 1))
-      ++n;
-    return n;
   }
   void RunToTimeUp() {
     while (Stage().gameMode == Mode::PLAY) world().frame(kFrame);
