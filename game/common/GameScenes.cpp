@@ -6,6 +6,7 @@
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
+#include "game/menu/MenuScene.h"
 #include "game/results/ResultScene.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
@@ -62,6 +63,8 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_PAN_04, BuildPanStage04);
   world.scenes().add(Util::SCENE_GOHAN_04, BuildGohanStage04);
   world.scenes().add(Util::SCENE_GOHAN_05, BuildGohanStage05);
+  world.scenes().add(Util::SCENE_MENU, BuildMenuScene);
+  world.scenes().add(Util::SCENE_MENU_EX, BuildMenuScene_Ex);
 }
 
 }  // namespace game

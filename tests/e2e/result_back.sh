@@ -41,7 +41,8 @@ done
 out=$(printf '%s\n' "$result" 'tap CollectionButton' 'wait 0.1' 'scene' 'field collection_back_type' \
   'sounds' | run)
 went_to MenuScene "$out" || fail "collection went nowhere: $out"
-[ "$(tail -n 2 <<<"$out" | tr '\n' ' ')" = "collection_back_type=1 sounds=se:1 " ] ||
+# The press, then the menu's own music as it loads.
+[ "$(tail -n 2 <<<"$out" | tr '\n' ' ')" = "collection_back_type=1 sounds=se:1,bgm:1 " ] ||
   fail "collection: $out"
 out=$(printf '%s\n' 'field isomakemode true' "$result" 'tap CollectionButton' 'wait 0.1' 'scene' | run)
 went_to MenuScene_Ex "$out" || fail "challenge collection went nowhere: $out"

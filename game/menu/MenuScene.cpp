@@ -1,0 +1,131 @@
+#include "game/menu/MenuScene.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_text.h"
+#include "game/common/LongLivedObjects.h"
+#include "game/menu/MenuManager_Ex.h"
+#include "game/shell/title/ScreenParts.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFolder = "Menu";
+constexpr eng::Color kInk{0x4A / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
+
+Sprite Picture(const std::string& name) {
+  return LoadSprite(std::string(kFolder) + "/" + name);
+}
+
+// The Japanese picture and its four variants, in the order J, E, K, S, T.
+void LoadFive(const std::string& name, Sprite& j, Sprite& e, Sprite& k, Sprite& s, Sprite& t) {
+  j = Picture(name);
+  LoadVariants(kFolder, name, e, k, s, t);
+}
+
+// A button whose operation takes an argument.
+void OnTap(eng::UiImage& image, MenuManager& m, void (MenuManager::*op)(bool), bool arg) {
+  image.object().add<eng::Button>().on_click([ref = eng::Ref<MenuManager>(&m), op, arg] {
+    if (MenuManager* menu = ref.get()) (menu->*op)(arg);
+  });
+}
+
+// Everything but the hint layer, which only the main menu sells.
+void BuildFrame(eng::World& world, MenuManager& m) {
+  eng::Object& screen = MakeScreenRoot(world, "MenuCanvas");
+  m.Back_gohan = Picture("back_gohan");
+  m.Back_pan = Picture("back_pan");
+  m.BackGround = &FullImage(screen, "BackGround", m.Back_gohan);
+
+  eng::Object& ui = FullElement(screen, "CanvasUI");
+  m.CanvasUI = eng::Ref<eng::Object>(&ui);
+  LoadFive("title", m.TitleImg_J, m.TitleImg_E, m.TitleImg_K, m.TitleImg_S, m.TitleImg_T);
+  m.TitleImg = &Image(ui, "TitleImg", {40, 40, 820, 170}, nullptr);
+  m.TitleImg->object().set_active(false);  // until MenuInit gives it its language
+  m.icon_gohan = Picture("icon_gohan");
+  m.icon_pan = Picture("icon_pan");
+  m.ChangeButton = &ButtonImage(ui, "ChangeButton", {880, 40, 170, 170}, m.icon_pan, m, "ChangeType");
+
+  // The tab row. Only the items tab is open so far; the breakfast and looks
+  // tabs take the places to its right when they come.
+  LoadFive("tab_items", m.TabName_I_J, m.TabName_I_E, m.TabName_I_K, m.TabName_I_S,
+           m.TabName_I_T);
+  m.TabName_I = &ButtonImage(ui, "TabName_I", {60, 240, 320, 110}, nullptr, m, "SelectItem");
+  m.TabName_I->object().set_active(false);
+
+  eng::Object& items = Element(ui, "TabParent_Item", {84, 400, 912, 1300});
+  m.TabParent_Item = eng::Ref<eng::Object>(&items);
+  eng::Object& grid = Element(items, "ContentsParent", {0, 0, 912, 1300});
+  MenuTabItems& tab = items.add<MenuTabItems>();
+  tab.ContentsParent = eng::Ref<eng::Object>(&grid);
+  m.TabItemObj = &tab;
+
+  // Back sits up in the tab row: the banner ad covers the foot of the screen.
+  m.BackButton = &ButtonImage(ui, "BackButton", {700, 236, 340, 120},
+                              LoadLocalizedSprite(kFolder, "btn_back"), m, "PushBackSelectButton");
+
+  // The enlarged view, over the grid and the buttons.
+  eng::UiImage& kakudai = Image(screen, "KakudaiImg", {90, 380, 900, 1100}, Picture("kakudai"));
+  m.KakudaiImg = &kakudai;
+  eng::UiImage& content =
+      Image(kakudai.object(), "KakudaiImgContents", {150, 140, 600, 600}, nullptr);
+  content.preserve_aspect = true;
+  content.raycast_target = false;
+  m.KakudaiImgContents = &content;
+  eng::UiText& name = Element(kakudai.object(), "KakudaiName", {90, 760, 720, 130}).add<eng::UiText>();
+  name.font_size = 56;
+  name.bold = true;
+  name.color = kInk;
+  name.align = eng::TextAlign::center;
+  name.vertical_align = eng::VerticalAlign::middle;
+  name.raycast_target = false;
+  m.KakudaiName = &name;
+  OnTap(Image(kakudai.object(), "KakudaiCloseButton", {280, 920, 340, 120},
+              LoadLocalizedSprite(kFolder, "btn_close")),
+        m, &MenuManager::Kakudai_Close, true);
+  kakudai.object().set_active(false);
+}
+
+}  // namespace
+
+void BuildMenuScene(eng::World& world) {
+  EnsureLongLivedObjects(world);
+  eng::Object& controller = world.create("MenuManager");
+  controller.set_tag(MenuManager::kTag);
+  MenuManager& m = controller.add<MenuManager>();
+  world.set_controller(m);
+  BuildFrame(world, m);
+
+  // The hint layer, in place of the menu layer once a video has been watched.
+  eng::Object& hint = FullElement(*m.BackGround->object().parent(), "CanvasHint");
+  m.CanvasHint = eng::Ref<eng::Object>(&hint);
+  m.HintImg = &Image(hint, "HintImg", {90, 380, 900, 1100}, Picture("hint_panel"));
+  LoadVariants(kFolder, "hint_panel", m.HintImg_E, m.HintImg_K, m.HintImg_S, m.HintImg_T);
+  m.HintText = &Image(m.HintImg->object(), "HintText", {70, 280, 760, 520}, nullptr);
+  m.HintText->raycast_target = false;
+  LoadFive("hint_win", m.HintText_Win, m.HintText_Win_E, m.HintText_Win_K, m.HintText_Win_S,
+           m.HintText_Win_T);
+  LoadFive("hint_draw", m.HintText_Draw, m.HintText_Draw_E, m.HintText_Draw_K, m.HintText_Draw_S,
+           m.HintText_Draw_T);
+  LoadFive("hint_lose", m.HintText_Lose, m.HintText_Lose_E, m.HintText_Lose_K, m.HintText_Lose_S,
+           m.HintText_Lose_T);
+  LoadFive("hint_challenge", m.HintText_Callenge, m.HintText_Callenge_E, m.HintText_Callenge_K,
+           m.HintText_Callenge_S, m.HintText_Callenge_T);
+  ButtonImage(m.HintImg->object(), "HintCloseButton", {280, 920, 340, 120},
+              LoadLocalizedSprite(kFolder, "btn_close"), m, "HintClose");
+  hint.set_active(false);
+}
+
+void BuildMenuScene_Ex(eng::World& world) {
+  EnsureLongLivedObjects(world);
+  eng::Object& controller = world.create("MenuManager_Ex");
+  // The ad service reports a hint video to this tag in either menu.
+  controller.set_tag(MenuManager::kTag);
+  MenuManager_Ex& m = controller.add<MenuManager_Ex>();
+  world.set_controller(m);
+  BuildFrame(world, m);
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/menu/MenuTabItems.h"
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_text.h"
+#include "game/common/GameContext.h"
+#include "game/common/LocalizeUtil.h"
+#include "game/shell/title/ScreenParts.h"
+
+namespace game {
+namespace {
+
+constexpr int kColumns = 4;
+constexpr float kCell = 200, kCellGap = 28, kRow = 258;
+// Not yet owned: the item's own outline, filled dark, so the shape teases.
+constexpr eng::Color kLocked{0.34f, 0.26f, 0.22f, 0.45f};
+constexpr eng::Color kOwned{1, 1, 1, 1};
+constexpr eng::Color kInk{0x4A / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
+
+std::string Indexed(const char* name, bool gohan, int i) {
+  return std::string(gohan ? "Gohan" : "Pan") + name + "[" + std::to_string(i) + "]";
+}
+
+}  // namespace
+
+MenuTabItems::MenuTabItems() {
+  expose("LoadItems", [this] { LoadItems(); });
+}
+
+std::string MenuTabItems::CellName(bool gohan, int index) {
+  return Indexed("Items", gohan, index);
+}
+
+std::string MenuTabItems::PictureName(bool gohan, int index) {
+  return Indexed("ItemPictures", gohan, index);
+}
+
+std::string MenuTabItems::LabelName(bool gohan, int index) {
+  return Indexed("ItemNames", gohan, index);
+}
+
+const ItemEntry* MenuTabItems::Entries(bool gohan, int list, int& count) {
+  if (list == kMainList) {
+    count = ItemCatalogue::kItemsPerSide;
+    return ItemCatalogue::Items(gohan).data();
+  }
+  if (list == kChallengeList) {
+    count = ItemCatalogue::kStages;
+    return ItemCatalogue::ChallengeItems(gohan).data();
+  }
+  count = 0;
+  return nullptr;
+}
+
+bool MenuTabItems::Owned(const ItemEntry& item) {
+  return SaveData::GetInt(item.key) > 0;
+}
+
+void MenuTabItems::SetItems(bool ismodegohan) {
+  if (isLoading) return;
+  if (isInit && ismodegohan == isModeGohan) return;
+  isModeGohan = ismodegohan;
+  isLoading = true;
+  if (eng::Object* parent = ContentsParent.get()) {
+    // Copied: destroying takes each child out of the list being walked.
+    const std::vector<eng::Object*> old = parent->children();
+    for (eng::Object* child : old) child->destroy();
+  }
+  invoke("LoadItems", kLoadDelay);
+  isInit = true;
+}
+
+void MenuTabItems::LoadItems() {
+  eng::Object* parent = ContentsParent.get();
+  int count = 0;
+  const ItemEntry* items = Entries(isModeGohan, current_list, count);
+  if (parent && items) {
+    const Sprite ownedBack = LoadSprite("Menu/item_cell");
+    const Sprite lockedBack = LoadSprite("Menu/item_cell_locked");
+    eng::Resources* resources = world().service<eng::Resources>();
+    const Lang lang = CurrentLang();
+    for (int i = 0; i < count; ++i) {
+      const ItemEntry& item = items[i];
+      const bool owned = Owned(item);
+      const float x = (i % kColumns) * (kCell + kCellGap), y = (i / kColumns) * kRow;
+      eng::UiImage& cell = Image(*parent, CellName(isModeGohan, i), {x, y, kCell, kCell},
+                              owned ? ownedBack : lockedBack);
+      eng::UiImage& picture = FullImage(cell.object(), PictureName(isModeGohan, i),
+                                         resources ? resources->picture(item.Picture()) : nullptr);
+      picture.preserve_aspect = true;
+      picture.raycast_target = false;
+      // The picture, not the dish behind it, carries the owned or locked look.
+      picture.color = owned ? kOwned : kLocked;
+      eng::UiText& name =
+          Element(*parent, LabelName(isModeGohan, i), {x - 12, y + kCell - 2, kCell + 24, 52})
+              .add<eng::UiText>();
+      name.text = owned ? item.Name(lang) : "？？？";
+      name.font_size = 26;
+      name.bold = true;
+      name.color = kInk;
+      name.align = eng::TextAlign::center;
+      name.vertical_align = eng::VerticalAlign::middle;
+      name.raycast_target = false;
+      if (!owned) continue;
+      cell.object().add<eng::Button>().on_click([ref = eng::Ref<MenuTabItems>(this), &item] {
+        if (MenuTabItems* tab = ref.get(); tab && tab->onSelect) tab->onSelect(item);
+      });
+    }
+  }
+  isLoading = false;
+}
+
+}  // namespace game
