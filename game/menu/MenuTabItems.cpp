@@ -1,5 +1,6 @@
 #include "game/menu/MenuTabItems.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -20,6 +21,18 @@ constexpr float kCell = 200, kCellGap = 28, kRow = 258;
 constexpr eng::Color kLocked{0.34f, 0.26f, 0.22f, 0.45f};
 constexpr eng::Color kOwned{1, 1, 1, 1};
 constexpr eng::Color kInk{0x4A / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
+
+// A name set on one line at 26 pixels when it fits the cell, else smaller, so
+// the long ones break into two lines that stay clear of the next row. Wide
+// letters count one em, the narrow Latin ones a little over half.
+int NameSize(std::string_view name) {
+  float ems = 0;
+  for (unsigned char c : name) {
+    if ((c & 0xC0) == 0x80) continue;
+    ems += c >= 0xE0 ? 1.0f : c >= 0x80 ? 0.6f : 0.55f;
+  }
+  return ems * 26 <= kCell + 20 ? 26 : 22;
+}
 
 std::string Indexed(const char* name, bool gohan, int i) {
   return std::string(gohan ? "Gohan" : "Pan") + name + "[" + std::to_string(i) + "]";
@@ -99,7 +112,8 @@ void MenuTabItems::LoadItems() {
           Element(*parent, LabelName(isModeGohan, i), {x - 12, y + kCell - 2, kCell + 24, 52})
               .add<eng::UiText>();
       name.text = owned ? item.Name(lang) : "？？？";
-      name.font_size = 26;
+      name.font_size = owned ? NameSize(name.text) : 26;
+      name.line_spacing = 0.9f;
       name.bold = true;
       name.color = kInk;
       name.align = eng::TextAlign::center;
