@@ -1,5 +1,7 @@
 #include "game/menu/MenuManager.h"
 
+#include <type_traits>
+
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/resources.h"
@@ -24,24 +26,6 @@ void SetActive(const eng::Ref<T>& element, bool on) {
 
 void SetPicture(const eng::Ref<eng::UiImage>& image, const Sprite& sprite) {
   if (eng::UiImage* i = image.get()) i->picture = sprite;
-}
-
-// The picture of the current language among the five.
-const Sprite& ByLang(const Sprite& j, const Sprite& e, const Sprite& k, const Sprite& s,
-                     const Sprite& t) {
-  switch (CurrentLang()) {
-    case Lang::E:
-      return e;
-    case Lang::K:
-      return k;
-    case Lang::S:
-      return s;
-    case Lang::T:
-      return t;
-    case Lang::J:
-      break;
-  }
-  return j;
 }
 
 }  // namespace
@@ -95,9 +79,8 @@ void MenuManager::ShowSide() {
 }
 
 void MenuManager::MenuInit() {
-  SetPicture(TitleImg, ByLang(TitleImg_J, TitleImg_E, TitleImg_K, TitleImg_S, TitleImg_T));
-  SetPicture(TabName_I,
-             ByLang(TabName_I_J, TabName_I_E, TabName_I_K, TabName_I_S, TabName_I_T));
+  SetPicture(TitleImg, PickLang(TitleImg_J, TitleImg_E, TitleImg_K, TitleImg_S, TitleImg_T));
+  SetPicture(TabName_I, PickLang(TabName_I_J, TabName_I_E, TabName_I_K, TabName_I_S, TabName_I_T));
   SetActive(TitleImg, true);
   SetActive(TabName_I, true);
   SetActive(CanvasUI, true);
@@ -167,8 +150,7 @@ void MenuManager::HintSelect(int type) {
 void MenuManager::RewardFinish(bool isSuccess) {
   isRewardPlaying = false;
   if (!isSuccess || !CanvasHint) return;
-  if (CurrentLang() != Lang::J)
-    SetPicture(HintImg, ByLang(nullptr, HintImg_E, HintImg_K, HintImg_S, HintImg_T));
+  Localize(HintImg, HintImg_E, HintImg_K, HintImg_S, HintImg_T);
   SetPicture(HintText, HintTextFor(hint_type));
   SetActive(CanvasUI, false);
   SetActive(CanvasHint, true);
@@ -177,16 +159,16 @@ void MenuManager::RewardFinish(bool isSuccess) {
 Sprite MenuManager::HintTextFor(int type) const {
   switch (type) {
     case 1:
-      return ByLang(HintText_Win, HintText_Win_E, HintText_Win_K, HintText_Win_S, HintText_Win_T);
+      return PickLang(HintText_Win, HintText_Win_E, HintText_Win_K, HintText_Win_S, HintText_Win_T);
     case 2:
-      return ByLang(HintText_Draw, HintText_Draw_E, HintText_Draw_K, HintText_Draw_S,
-                    HintText_Draw_T);
+      return PickLang(HintText_Draw, HintText_Draw_E, HintText_Draw_K, HintText_Draw_S,
+                      HintText_Draw_T);
     case 3:
-      return ByLang(HintText_Lose, HintText_Lose_E, HintText_Lose_K, HintText_Lose_S,
-                    HintText_Lose_T);
+      return PickLang(HintText_Lose, HintText_Lose_E, HintText_Lose_K, HintText_Lose_S,
+                      HintText_Lose_T);
     case 4:
-      return ByLang(HintText_Callenge, HintText_Callenge_E, HintText_Callenge_K,
-                    HintText_Callenge_S, HintText_Callenge_T);
+      return PickLang(HintText_Callenge, HintText_Callenge_E, HintText_Callenge_K,
+                      HintText_Callenge_S, HintText_Callenge_T);
     default:
       return nullptr;
   }

@@ -46,12 +46,12 @@ void BuildFrame(eng::World& world, MenuManager& m) {
   m.TitleImg->object().set_active(false);  // until MenuInit gives it its language
   m.icon_gohan = Picture("icon_gohan");
   m.icon_pan = Picture("icon_pan");
-  m.ChangeButton = &ButtonImage(ui, "ChangeButton", {880, 40, 170, 170}, m.icon_pan, m, "ChangeType");
+  m.ChangeButton =
+      &ButtonImage(ui, "ChangeButton", {880, 40, 170, 170}, m.icon_pan, m, "ChangeType");
 
   // The tab row. Only the items tab is open so far; the breakfast and looks
   // tabs take the places to its right when they come.
-  LoadFive("tab_items", m.TabName_I_J, m.TabName_I_E, m.TabName_I_K, m.TabName_I_S,
-           m.TabName_I_T);
+  LoadFive("tab_items", m.TabName_I_J, m.TabName_I_E, m.TabName_I_K, m.TabName_I_S, m.TabName_I_T);
   m.TabName_I = &ButtonImage(ui, "TabName_I", {60, 240, 320, 110}, nullptr, m, "SelectItem");
   m.TabName_I->object().set_active(false);
 
@@ -74,13 +74,8 @@ void BuildFrame(eng::World& world, MenuManager& m) {
   content.preserve_aspect = true;
   content.raycast_target = false;
   m.KakudaiImgContents = &content;
-  eng::UiText& name = Element(kakudai.object(), "KakudaiName", {90, 760, 720, 130}).add<eng::UiText>();
-  name.font_size = 56;
+  eng::UiText& name = Label(kakudai.object(), "KakudaiName", {90, 760, 720, 130}, 56, kInk);
   name.bold = true;
-  name.color = kInk;
-  name.align = eng::TextAlign::center;
-  name.vertical_align = eng::VerticalAlign::middle;
-  name.raycast_target = false;
   m.KakudaiName = &name;
   OnTap(Image(kakudai.object(), "KakudaiCloseButton", {280, 920, 340, 120},
               LoadLocalizedSprite(kFolder, "btn_close")),

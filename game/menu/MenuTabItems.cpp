@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "engine/render/resources.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_text.h"
 #include "game/common/GameContext.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/shell/title/ScreenParts.h"
@@ -101,24 +100,19 @@ void MenuTabItems::LoadItems() {
       const bool owned = Owned(item);
       const float x = (i % kColumns) * (kCell + kCellGap), y = (i / kColumns) * kRow;
       eng::UiImage& cell = Image(*parent, CellName(isModeGohan, i), {x, y, kCell, kCell},
-                              owned ? ownedBack : lockedBack);
+                                 owned ? ownedBack : lockedBack);
       eng::UiImage& picture = FullImage(cell.object(), PictureName(isModeGohan, i),
-                                         resources ? resources->picture(item.Picture()) : nullptr);
+                                        resources ? resources->picture(item.Picture()) : nullptr);
       picture.preserve_aspect = true;
       picture.raycast_target = false;
       // The picture, not the dish behind it, carries the owned or locked look.
       picture.color = owned ? kOwned : kLocked;
-      eng::UiText& name =
-          Element(*parent, LabelName(isModeGohan, i), {x - 12, y + kCell - 2, kCell + 24, 52})
-              .add<eng::UiText>();
-      name.text = owned ? item.Name(lang) : "？？？";
-      name.font_size = owned ? NameSize(name.text) : 26;
+      const char* text = owned ? item.Name(lang) : "？？？";
+      eng::UiText& name = Label(*parent, LabelName(isModeGohan, i),
+                                {x - 12, y + kCell - 2, kCell + 24, 52}, NameSize(text), kInk);
+      name.text = text;
       name.line_spacing = 0.9f;
       name.bold = true;
-      name.color = kInk;
-      name.align = eng::TextAlign::center;
-      name.vertical_align = eng::VerticalAlign::middle;
-      name.raycast_target = false;
       if (!owned) continue;
       cell.object().add<eng::Button>().on_click([ref = eng::Ref<MenuTabItems>(this), &item] {
         if (MenuTabItems* tab = ref.get(); tab && tab->onSelect) tab->onSelect(item);

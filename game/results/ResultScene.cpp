@@ -19,16 +19,6 @@ Sprite Picture(const std::string& name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
-eng::UiText& Label(eng::Object& parent, const char* name, Box box, int size, eng::Color color) {
-  eng::UiText& text = Element(parent, name, box).add<eng::UiText>();
-  text.font_size = size;
-  text.color = color;
-  text.align = eng::TextAlign::center;
-  text.vertical_align = eng::VerticalAlign::middle;
-  text.raycast_target = false;
-  return text;
-}
-
 }  // namespace
 
 void BuildResultScene(eng::World& world) {

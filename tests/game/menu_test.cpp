@@ -69,8 +69,8 @@ TEST_F(Menu, BackLeadsWhereTheMenuWasOpenedFrom) {
       {Util::SCENE_MENU_EX, false, true, 9, Util::SCENE_EX_STAGE_SELECT},
   };
   for (const BackCase& c : cases) {
-    SCOPED_TRACE(std::string(c.menu) + " back type " + std::to_string(c.back_type) +
-                 (c.noodle ? " noodle" : c.challenge ? " challenge" : ""));
+    const char* mode = c.noodle ? " noodle" : c.challenge ? " challenge" : "";
+    SCOPED_TRACE(std::string(c.menu) + " back type " + std::to_string(c.back_type) + mode);
     M::ResetState();
     M::isomakemode = c.challenge;
     M::ismenmode = c.noodle;
@@ -100,15 +100,15 @@ struct OwnedCase {
 };
 
 TEST_F(Menu, OwnedItemsShowInTheirCellsOnly) {
+  const char* main = Util::SCENE_MENU;
+  const char* ex = Util::SCENE_MENU_EX;
   const OwnedCase cases[] = {
-      {"fresh save", Util::SCENE_MENU, false, true, {}, 20, {}},
-      {"rice stage 3 item 2", Util::SCENE_MENU, false, true, {"G03_Item_2"}, 20, {9}},
-      {"a rice item leaves bread locked", Util::SCENE_MENU, false, false, {"G03_Item_2"}, 20, {}},
-      {"bread first and last", Util::SCENE_MENU, false, false, {"P01_Item_1", "P05_Item_4"}, 20,
-       {0, 19}},
-      {"challenge bread 4", Util::SCENE_MENU_EX, true, false, {"OK_P04_Item"}, 5, {3}},
-      {"a main item is not a challenge one", Util::SCENE_MENU_EX, true, true, {"G01_Item_1"}, 5,
-       {}},
+      {"fresh save", main, false, true, {}, 20, {}},
+      {"rice stage 3 item 2", main, false, true, {"G03_Item_2"}, 20, {9}},
+      {"a rice item leaves bread locked", main, false, false, {"G03_Item_2"}, 20, {}},
+      {"bread first and last", main, false, false, {"P01_Item_1", "P05_Item_4"}, 20, {0, 19}},
+      {"challenge bread 4", ex, true, false, {"OK_P04_Item"}, 5, {3}},
+      {"a main item is not a challenge one", ex, true, true, {"G01_Item_1"}, 5, {}},
   };
   for (const OwnedCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -76,6 +76,16 @@ eng::UiImage& FullImage(eng::Object& parent, std::string name, Sprite sprite) {
   return image;
 }
 
+eng::UiText& Label(eng::Object& parent, std::string name, Box box, int size, eng::Color color) {
+  eng::UiText& text = Element(parent, std::move(name), box).add<eng::UiText>();
+  text.font_size = size;
+  text.color = color;
+  text.align = eng::TextAlign::center;
+  text.vertical_align = eng::VerticalAlign::middle;
+  text.raycast_target = false;
+  return text;
+}
+
 eng::UiImage& ButtonImage(eng::Object& parent, std::string name, Box box, Sprite sprite,
                           eng::Behaviour& controller, std::string op) {
   eng::UiImage& image = Image(parent, std::move(name), box, std::move(sprite));

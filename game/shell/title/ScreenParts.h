@@ -13,6 +13,7 @@
 #include "engine/render/picture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 namespace eng {
 class World;
@@ -45,6 +46,8 @@ eng::Object& Element(eng::Object& parent, std::string name, Box box);
 
 eng::UiImage& Image(eng::Object& parent, std::string name, Box box, Sprite sprite);
 eng::UiImage& FullImage(eng::Object& parent, std::string name, Sprite sprite);
+// Words centred in their box, letting taps through to what lies under them.
+eng::UiText& Label(eng::Object& parent, std::string name, Box box, int size, eng::Color color);
 // A picture that calls the controller's operation when tapped.
 eng::UiImage& ButtonImage(eng::Object& parent, std::string name, Box box, Sprite sprite,
                           eng::Behaviour& controller, std::string op);
