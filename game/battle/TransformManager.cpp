@@ -314,6 +314,8 @@ void TransformManager::LoadGage() {
 }
 
 void TransformManager::SelectOK() {
+  // Judged once already: a second press before the look is taken would
+  // number and write a second look of the same battle.
   if (!isStart || !customLookName.empty()) return;
   PruneDestroyed();
   if (!CountAllowed(static_cast<int>(putObjects.size()), M::isomakemode)) return;

@@ -95,8 +95,6 @@ class TransformManager : public eng::Behaviour {
   void LoadFlameItems();
   void CheckButtleOK();
   void LoadGage();
-  // The file name of the look about to be captured.
-  std::string CustomLookName() const { return customLookName; }
 
  protected:
   void start() override;
@@ -114,6 +112,7 @@ class TransformManager : public eng::Behaviour {
   void CaptureFinish();
   void PlaySE(int type);
 
+  // The look's file name once OK was accepted; empty before.
   std::string customLookName;
 };
 

@@ -49,4 +49,10 @@ import struct, sys
 w, h = struct.unpack('>II', open(sys.argv[1], 'rb').read(24)[16:24])
 assert (w, h) == (540, 540), (w, h)
 PY
+# OK pressed again before the look is taken judges nothing twice: one look,
+# one number.
+out=$( (echo "$all_rice"; battle true false; put 3 7 11 15 19; printf '%s\n' 'call SelectOK' 'call SelectOK' \
+  'wait 0.1' 'get CUSTOM_G') | run twice)
+[ "$out" = "CUSTOM_G=1" ] || fail "OK twice: $out"
+[ "$(ls "$dir/twice" | grep -c '^customize_g_')" = 1 ] || fail "OK twice kept: $(ls "$dir/twice")"
 echo "battle judgement: ok"
