@@ -10,8 +10,9 @@ battle() {
   printf '%s\n' "field ismodegohan $1" "field isomakemode $2" 'load TransformScene' 'wait 0.1' \
     'tap StartButton' 'wait 0.1'
 }
-# put ID...: each main-mode item paged to and dropped on the character (frame
-# A's centre is 312 pixels left of the stage's, the frames 156 apart).
+# put ID...: each main-mode item paged to and dropped on the character, spread
+# over it (frame A's centre is 312 pixels left of the stage's and 430 under
+# it, the frames 156 apart).
 put() {
   local frames=(A B C D E)
   for id in "$@"; do
@@ -19,7 +20,7 @@ put() {
     for _ in $(seq 16); do echo 'call SelectLeft'; done
     for _ in $(seq "$page"); do echo 'call SelectRight'; done
     local f=$((id - page))
-    echo "drag Item${frames[f]} $((312 - 156 * f + (id % 5 - 2) * 50)) -430 0.3"
+    echo "drag Item${frames[f]} $((312 - 156 * f + (id % 5 - 2) * 90)) $((-430 + (id % 3 - 1) * 140)) 0.3"
   done
 }
 # put_challenge ID...: the challenge page never moves.
