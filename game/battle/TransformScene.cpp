@@ -60,8 +60,6 @@ void BuildTransformScene(eng::World& world) {
   eng::UiImage& fill = Image(gage, "GageImg", {10, 10, 800, 70}, Picture("gage_fill"));
   fill.fill_method = eng::FillMethod::horizontal;
   m.GageImg = &fill;
-  m.FoodFrame = &Image(battle, "FoodFrame", {240, 640, 600, 600}, nullptr).object();
-  m.FoodFrame->set_active(false);
   m.CharaImg = &Image(battle, "CharaImg", {300, 680, 480, 480}, m.Chara_Gohan);
   m.CharaImg->raycast_target = false;
   // The look: the character and what it wears, from above the gauge's foot
@@ -71,7 +69,10 @@ void BuildTransformScene(eng::World& world) {
   m.CaptureArea_x = 0;
   m.CaptureArea_y = 70;
 
-  Image(battle, "ItemPanel", {20, 1190, 1040, 250}, Picture("item_panel")).raycast_target = false;
+  // The tray under the frames; the judgement clears it away.
+  eng::UiImage& tray = Image(battle, "FoodFrame", {20, 1190, 1040, 250}, Picture("item_panel"));
+  tray.raycast_target = false;
+  m.FoodFrame = &tray.object();
   eng::Ref<eng::UiImage>* frames[TransformManager::kFrames] = {&m.ItemA, &m.ItemB, &m.ItemC,
                                                                 &m.ItemD, &m.ItemE};
   const char* names[TransformManager::kFrames] = {"ItemA", "ItemB", "ItemC", "ItemD", "ItemE"};

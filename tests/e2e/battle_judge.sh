@@ -35,9 +35,12 @@ PY
 # The bread side keeps its own keys, counter and pictures.
 all_bread=$(own P01_Item_4 P02_Item_4 P03_Item_4 P04_Item_4 P05_Item_4 P01_Item_3 P02_Item_3 P03_Item_3)
 out=$( (echo "$all_bread"; battle false false; put 3 7 11 15 19 2 6 10; echo 'tap OKButton'; echo 'wait 0.1'
-  printf '%s\n' 'field ending_type' 'get WIN_P' 'get WIN_G' 'get CUSTOM_P' 'get CUSTOM_G') | run bread)
-[ "$(tr '\n' ' ' <<<"$out")" = "ending_type=1 WIN_P=1 WIN_G=0 CUSTOM_P=1 CUSTOM_G=0 " ] ||
-  fail "the bread win: $out"
+  printf '%s\n' 'field ending_type' 'get WIN_P' 'get WIN_G' 'get CUSTOM_P' 'get CUSTOM_G' 'show CanvasShowImg' \
+  'show BackImg' 'show GageObj' 'show FoodFrame' 'show OKButton' 'show CanvasTransform') | run bread |
+  sed 's/^{"name":"\([^"]*\)","active":\([a-z]*\).*/\1 \2/')
+expected='ending_type=1 WIN_P=1 WIN_G=0 CUSTOM_P=1 CUSTOM_G=0 CanvasShowImg true BackImg true GageObj false '
+expected+='FoodFrame false OKButton false CanvasTransform false '
+[ "$(tr '\n' ' ' <<<"$out")" = "$expected" ] || fail "the bread win: $out"
 [ -s "$dir/bread/customize_p_1.png" ] || fail "the bread look was kept"
 
 # A narrow screen keeps a square look as wide as the screen.
