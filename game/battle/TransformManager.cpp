@@ -151,6 +151,8 @@ void TransformManager::ShowRule() {
                           : PickLang(RuleText_Pan, RuleText_Pan_E, RuleText_Pan_K,
                                      RuleText_Pan_S, RuleText_Pan_T);
   }
+  Localize(RuleText_01, RuleText_01_E, RuleText_01_K, RuleText_01_S, RuleText_01_T);
+  Localize(RuleText_02, RuleText_02_E, RuleText_02_K, RuleText_02_S, RuleText_02_T);
 }
 
 void TransformManager::StartTransform() {

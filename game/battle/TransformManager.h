@@ -60,10 +60,13 @@ class TransformManager : public eng::Behaviour {
   std::vector<Sprite> gohan_items, pan_items, omake_gohan_items, omake_pan_items;
   eng::Ref<eng::UiImage> ItemA, ItemB, ItemC, ItemD, ItemE;
   eng::Ref<eng::Object> CanvasTransform, CanvasRule;
-  eng::Ref<eng::UiImage> RuleImg, RuleFood_Gohan, RuleFood_Pan, RuleText;
+  eng::Ref<eng::UiImage> RuleImg, RuleFood_Gohan, RuleFood_Pan, RuleText, RuleText_01, RuleText_02;
   Sprite RuleImg_Pan, RuleImg_Gohan;
   Sprite RuleText_Pan, RuleText_Pan_E, RuleText_Pan_K, RuleText_Pan_S, RuleText_Pan_T;
   Sprite RuleText_Gohan, RuleText_Gohan_E, RuleText_Gohan_K, RuleText_Gohan_S, RuleText_Gohan_T;
+  // The shared lines in the other four languages; Japanese keeps the scene's.
+  Sprite RuleText_01_E, RuleText_01_K, RuleText_01_S, RuleText_01_T;
+  Sprite RuleText_02_E, RuleText_02_K, RuleText_02_S, RuleText_02_T;
   eng::Ref<eng::Object> CanvasShowImg;
   eng::Ref<eng::UiImage> CharaImg;
   Sprite Chara_Pan, Chara_Gohan;

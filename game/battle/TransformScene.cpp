@@ -110,7 +110,13 @@ void BuildTransformScene(eng::World& world) {
   m.RuleText_Pan = Picture("rule_text_pan");
   LoadVariants(kFolder, "rule_text_pan", m.RuleText_Pan_E, m.RuleText_Pan_K, m.RuleText_Pan_S,
                m.RuleText_Pan_T);
-  m.RuleText = &Image(rule, "RuleText", {110, 770, 860, 420}, m.RuleText_Gohan);
+  m.RuleText = &Image(rule, "RuleText", {110, 780, 860, 130}, m.RuleText_Gohan);
+  m.RuleText_01 = &Image(rule, "RuleText_01", {110, 920, 860, 130}, Picture("rule_text_01"));
+  LoadVariants(kFolder, "rule_text_01", m.RuleText_01_E, m.RuleText_01_K, m.RuleText_01_S,
+               m.RuleText_01_T);
+  m.RuleText_02 = &Image(rule, "RuleText_02", {110, 1060, 860, 130}, Picture("rule_text_02"));
+  LoadVariants(kFolder, "rule_text_02", m.RuleText_02_E, m.RuleText_02_K, m.RuleText_02_S,
+               m.RuleText_02_T);
   ButtonImage(rule, "StartButton", {220, 1200, 640, 200}, LoadLocalizedSprite("Common", "btn_start"),
               m, "StartTransform");
 

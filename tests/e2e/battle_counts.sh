@@ -58,4 +58,19 @@ out=$( (echo "$all"; printf '%s\n' 'field ismodegohan true' 'load TransformScene
   'sounds' 'scene') | run rule | sed 's/^{"name":"CanvasRule","active":true.*/rule shown/; s/^sounds=se:1,.*/sounds=se:1/')
 [ "$out" = $'sounds=bgm:2\nsounds=\nrule shown\nsounds=se:1\nscene=SelectStageScene' ] ||
   fail "the rule card: $out"
+# The rule card by side and language: the side's picture and food, its own
+# line, and the two shared lines (Japanese keeps the card's own pictures).
+for c in "true 22 rule_gohan RuleFood_Gohan rule_text_gohan rule_text_01 rule_text_02" \
+  "false 22 rule_pan RuleFood_Pan rule_text_pan rule_text_01 rule_text_02" \
+  "true 10 rule_gohan RuleFood_Gohan e_rule_text_gohan e_rule_text_01 e_rule_text_02" \
+  "false 23 rule_pan RuleFood_Pan k_rule_text_pan k_rule_text_01 k_rule_text_02" \
+  "true 40 rule_gohan RuleFood_Gohan s_rule_text_gohan s_rule_text_01 s_rule_text_02" \
+  "false 41 rule_pan RuleFood_Pan t_rule_text_pan t_rule_text_01 t_rule_text_02"; do
+  set -- $c
+  out=$(printf '%s\n' "field ismodegohan $1" 'load TransformScene' 'wait 0.1' 'show RuleImg' 'show RuleFood_Gohan' \
+    'show RuleFood_Pan' 'show RuleText' 'show RuleText_01' 'show RuleText_02' | run "lang$2" "$2" |
+    sed 's/^{"name":"\([^"]*\)","active":\([a-z]*\),"text":[^,]*,"picture":"\{0,1\}\([^",]*\)"\{0,1\},.*/\1 \2 \3/' |
+    awk '$2 == "true" { print ($1 ~ /^RuleFood/ ? $1 : $3) }' | tr '\n' ' ')
+  [ "$out" = "$3 $4 $5 $6 $7 " ] || fail "the rule card on side $1 in language $2: $out"
+done
 echo "battle counts: ok"
