@@ -16,7 +16,8 @@ void ButtleHintView::SetValue(int id) {
   if (id < 1 || id > static_cast<int>(hintsp.size())) return;
   image->picture = hintsp[id - 1];
   if (image->picture && CurrentLang() != Lang::J)
-    image->picture = LoadSprite(std::string("Buttle/") + LangPrefix(CurrentLang()) + image->picture->name);
+    image->picture =
+        LoadSprite(std::string("Buttle/") + LangPrefix(CurrentLang()) + image->picture->name);
 }
 
 void ButtleHintView::SetStatus(bool isshow) {

@@ -148,8 +148,8 @@ void TransformManager::ShowRule() {
   if (eng::UiImage* text = RuleText.get()) {
     text->picture = gohan ? PickLang(RuleText_Gohan, RuleText_Gohan_E, RuleText_Gohan_K,
                                      RuleText_Gohan_S, RuleText_Gohan_T)
-                          : PickLang(RuleText_Pan, RuleText_Pan_E, RuleText_Pan_K,
-                                     RuleText_Pan_S, RuleText_Pan_T);
+                          : PickLang(RuleText_Pan, RuleText_Pan_E, RuleText_Pan_K, RuleText_Pan_S,
+                                     RuleText_Pan_T);
   }
   Localize(RuleText_01, RuleText_01_E, RuleText_01_K, RuleText_01_S, RuleText_01_T);
   Localize(RuleText_02, RuleText_02_E, RuleText_02_K, RuleText_02_S, RuleText_02_T);
@@ -276,7 +276,8 @@ void TransformManager::PickUp(MovingObject& item) {
 void TransformManager::MoveTo(eng::Vec2 screen) {
   MovingObject* item = moveObj.get();
   if (!isMoving || !item) return;
-  if (auto* rect = item->object().get<eng::UiRect>()) rect->set_anchored_position({screen.x, -screen.y});
+  if (auto* rect = item->object().get<eng::UiRect>())
+    rect->set_anchored_position({screen.x, -screen.y});
 }
 
 void TransformManager::Drop(eng::Vec2 screen) {
@@ -306,7 +307,9 @@ void TransformManager::Drop(eng::Vec2 screen) {
 void TransformManager::CheckButtleOK() {
   PruneDestroyed();
   if (eng::UiImage* ok = OKButton.get())
-    ok->color = {1, 1, 1, CountAllowed(static_cast<int>(putObjects.size()), M::isomakemode) ? 1.0f : kDimmed};
+    ok->color = {
+        1, 1, 1,
+        CountAllowed(static_cast<int>(putObjects.size()), M::isomakemode) ? 1.0f : kDimmed};
   LoadGage();
 }
 
@@ -331,8 +334,8 @@ void TransformManager::SelectOK() {
   const char* counter = M::ismodegohan ? "CUSTOM_G" : "CUSTOM_P";
   const int n = SaveData::GetInt(counter, 0) + 1;
   SaveData::SetInt(counter, n);
-  customLookName = std::string(M::ismodegohan ? "customize_g_" : "customize_p_") +
-                   std::to_string(n) + ".png";
+  customLookName =
+      std::string(M::ismodegohan ? "customize_g_" : "customize_p_") + std::to_string(n) + ".png";
   start_routine(captureScreen(customLookName));
 }
 
@@ -350,8 +353,8 @@ int TransformManager::CheckResult() {
 eng::Routine TransformManager::captureScreen(std::string filename) {
   co_await eng::end_of_frame();
   const int screen_w = Platform::ScreenWidth(), screen_h = Platform::ScreenHeight();
-  const CaptureRect r = CaptureRectOf(screen_w, screen_h, CaptureArea_w, CaptureArea_h,
-                                      CaptureArea_x, CaptureArea_y);
+  const CaptureRect r =
+      CaptureRectOf(screen_w, screen_h, CaptureArea_w, CaptureArea_h, CaptureArea_x, CaptureArea_y);
   if (auto* renderer = world().service<eng::Renderer>(); renderer && screen_w > 0 && screen_h > 0) {
     // Device pixels from the bottom left to the drawn screen's pixels from the top left.
     const float sx = static_cast<float>(eng::Renderer::kWidth) / screen_w;

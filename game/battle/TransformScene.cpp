@@ -47,7 +47,8 @@ void BuildTransformScene(eng::World& world) {
   m.Chara_Pan = Picture("chara_pan");
 
   eng::Object& screen = MakeScreenRoot(world, "TransformCanvas");
-  m.BackImg = &FullImage(screen, "BackImg", MainController::ismodegohan ? m.Back_Gohan : m.Back_Pan);
+  m.BackImg =
+      &FullImage(screen, "BackImg", MainController::ismodegohan ? m.Back_Gohan : m.Back_Pan);
 
   // The battle layer. The character stands where the put area is, so a drop
   // on it counts; the custom look is the square around it.
@@ -74,7 +75,7 @@ void BuildTransformScene(eng::World& world) {
   tray.raycast_target = false;
   m.FoodFrame = &tray.object();
   eng::Ref<eng::UiImage>* frames[TransformManager::kFrames] = {&m.ItemA, &m.ItemB, &m.ItemC,
-                                                                &m.ItemD, &m.ItemE};
+                                                               &m.ItemD, &m.ItemE};
   const char* names[TransformManager::kFrames] = {"ItemA", "ItemB", "ItemC", "ItemD", "ItemE"};
   for (int i = 0; i < TransformManager::kFrames; ++i) {
     // The slot takes the finger: the item on it hides once taken, and the
@@ -92,8 +93,8 @@ void BuildTransformScene(eng::World& world) {
   ButtonImage(battle, "LeftButton", {40, 1250, 110, 120}, Picture("arrow_left"), m, "SelectLeft");
   ButtonImage(battle, "RightButton", {930, 1250, 110, 120}, Picture("arrow_right"), m,
               "SelectRight");
-  m.OKButton = &ButtonImage(battle, "OKButton", {340, 1470, 400, 150}, Picture("btn_ok"), m,
-                            "SelectOK");
+  m.OKButton =
+      &ButtonImage(battle, "OKButton", {340, 1470, 400, 150}, Picture("btn_ok"), m, "SelectOK");
 
   // The rule card, shown first.
   eng::Object& rule = FullElement(screen, "CanvasRule");
@@ -102,7 +103,8 @@ void BuildTransformScene(eng::World& world) {
   m.RuleImg_Pan = Picture("rule_pan");
   m.RuleImg = &Image(rule, "RuleImg", {70, 200, 940, 1100}, m.RuleImg_Gohan);
   Image(rule, "RuleTitle", {120, 215, 840, 140}, LoadLocalizedSprite(kFolder, "title"));
-  m.RuleFood_Gohan = &Image(rule, "RuleFood_Gohan", {360, 390, 360, 360}, Picture("rule_food_gohan"));
+  m.RuleFood_Gohan =
+      &Image(rule, "RuleFood_Gohan", {360, 390, 360, 360}, Picture("rule_food_gohan"));
   m.RuleFood_Pan = &Image(rule, "RuleFood_Pan", {360, 390, 360, 360}, Picture("rule_food_pan"));
   m.RuleText_Gohan = Picture("rule_text_gohan");
   LoadVariants(kFolder, "rule_text_gohan", m.RuleText_Gohan_E, m.RuleText_Gohan_K,
@@ -117,8 +119,8 @@ void BuildTransformScene(eng::World& world) {
   m.RuleText_02 = &Image(rule, "RuleText_02", {110, 1060, 860, 130}, Picture("rule_text_02"));
   LoadVariants(kFolder, "rule_text_02", m.RuleText_02_E, m.RuleText_02_K, m.RuleText_02_S,
                m.RuleText_02_T);
-  ButtonImage(rule, "StartButton", {220, 1200, 640, 200}, LoadLocalizedSprite("Common", "btn_start"),
-              m, "StartTransform");
+  ButtonImage(rule, "StartButton", {220, 1200, 640, 200},
+              LoadLocalizedSprite("Common", "btn_start"), m, "StartTransform");
 
   ButtonImage(screen, "BackButton", {16, 36, 130, 130}, Picture("btn_back"), m,
               "PushBackSelectButton");

@@ -19,9 +19,9 @@ TEST(BattleItems, IdsMapToStageItemAndKey) {
     const char* pan_key;
   };
   const Case cases[] = {
-      {0, 1, 1, "G01_Item_1", "P01_Item_1"},   {3, 1, 4, "G01_Item_4", "P01_Item_4"},
-      {4, 2, 1, "G02_Item_1", "P02_Item_1"},   {10, 3, 3, "G03_Item_3", "P03_Item_3"},
-      {15, 4, 4, "G04_Item_4", "P04_Item_4"},  {16, 5, 1, "G05_Item_1", "P05_Item_1"},
+      {0, 1, 1, "G01_Item_1", "P01_Item_1"},  {3, 1, 4, "G01_Item_4", "P01_Item_4"},
+      {4, 2, 1, "G02_Item_1", "P02_Item_1"},  {10, 3, 3, "G03_Item_3", "P03_Item_3"},
+      {15, 4, 4, "G04_Item_4", "P04_Item_4"}, {16, 5, 1, "G05_Item_1", "P05_Item_1"},
       {19, 5, 4, "G05_Item_4", "P05_Item_4"},
   };
   for (const Case& c : cases) {
@@ -79,8 +79,8 @@ TEST(BattleOk, AllowedCounts) {
   const struct {
     int count;
     bool main, challenge;
-  } cases[] = {{2, false, false}, {3, false, true},  {4, false, true}, {5, true, true},
-               {10, true, true},  {11, false, false}};
+  } cases[] = {{2, false, false}, {3, false, true}, {4, false, true},
+               {5, true, true},   {10, true, true}, {11, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     EXPECT_EQ(T::CountAllowed(c.count, false), c.main);
