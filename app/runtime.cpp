@@ -39,6 +39,7 @@ Runtime::Runtime(const Options& options) : options_(options) {
   device_.screen_height = options.screen_height;
 
   data_dir_ = eng::resolve_data_dir(options.data_dir, options.dev_host);
+  device_.data_folder = data_dir_;
   std::error_code ec;
   std::filesystem::create_directories(data_dir_, ec);
   if (options.dev_host) eng::log::set_file(data_dir_ / "gohanpan.log");

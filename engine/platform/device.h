@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device the game runs on, in the numbers the game's rules
 // are written with.
+#include <filesystem>
 #include <string_view>
 
 namespace eng {
@@ -26,6 +27,8 @@ struct Device {
   int language_code = kLanguageOther;
   int screen_width = kDefaultScreenWidth;
   int screen_height = kDefaultScreenHeight;
+  // The app's persistent data folder: the save, custom looks and logs.
+  std::filesystem::path data_folder;
 
   bool dev_host() const { return platform_code == kPlatformDevHost; }
 };

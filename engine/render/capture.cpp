@@ -1,12 +1,15 @@
 #include "engine/render/capture.h"
 
+#include <SDL.h>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
 
-Image capture(Renderer& renderer, SDL_Rect rect) {
+Image capture(Renderer& renderer, PixelRect asked) {
+  const SDL_Rect rect{asked.x, asked.y, asked.w, asked.h};
   const SDL_Rect screen{0, 0, Renderer::kWidth, Renderer::kHeight};
   SDL_Rect inside;
   if (!renderer.is_open() || !SDL_IntersectRect(&rect, &screen, &inside)) return {};

@@ -1,7 +1,5 @@
 #pragma once
 // Reading the drawn screen back: the custom-look capture and screenshots.
-#include <SDL.h>
-
 #include <filesystem>
 
 #include "engine/render/image.h"
@@ -11,10 +9,15 @@ namespace eng {
 class Renderer;
 class World;
 
-// The part of `rect` (logical screen pixels, y down) that lies on the screen;
-// an empty image when none does. Headless, the frame is drawn first if the
-// world has moved on since it was last drawn.
-Image capture(Renderer& renderer, SDL_Rect rect);
+// A rectangle of logical screen pixels, y down.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The part of `rect` that lies on the screen; an empty image when none does.
+// Headless, the frame is drawn first if the world has moved on since it was
+// last drawn.
+Image capture(Renderer& renderer, PixelRect rect);
 
 // Draws the current frame and writes the whole screen as PNG.
 bool screenshot(World& world, const std::filesystem::path& path);

@@ -62,6 +62,9 @@ int ScreenWidth() {
 int ScreenHeight() {
   return DeviceFacts().screen_height;
 }
+std::filesystem::path DataFolder() {
+  return DeviceFacts().data_folder;
+}
 }  // namespace Platform
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The game reaches its running world, the save store and the device through
 // these few statics, the way every screen's rules are written.
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 namespace eng {
@@ -28,6 +29,8 @@ int Code();  // 0 on the development host
 int SystemLanguage();
 int ScreenWidth();
 int ScreenHeight();
+// Where custom looks are kept, beside the save.
+std::filesystem::path DataFolder();
 }  // namespace Platform
 
 }  // namespace game

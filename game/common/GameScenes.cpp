@@ -2,6 +2,7 @@
 
 #include "engine/automation/fields.h"
 #include "engine/core/world.h"
+#include "game/battle/TransformScene.h"
 #include "game/common/GameContext.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
@@ -65,6 +66,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_GOHAN_05, BuildGohanStage05);
   world.scenes().add(Util::SCENE_MENU, BuildMenuScene);
   world.scenes().add(Util::SCENE_MENU_EX, BuildMenuScene_Ex);
+  world.scenes().add(Util::SCENE_TRANSFORM, BuildTransformScene);
 }
 
 }  // namespace game

@@ -33,8 +33,8 @@ TEST_P(CaptureTest, ReadsTheRectangleClampedToTheScreen) {
   screen.renderer.render_frame(screen.world);
 
   struct Case {
-    SDL_Rect asked;
-    SDL_Rect inside;  // w == 0: nothing of it is on the screen
+    eng::PixelRect asked;
+    eng::PixelRect inside;  // w == 0: nothing of it is on the screen
   };
   const std::vector<Case> cases{
       {{100, 200, 50, 40}, {100, 200, 50, 40}},  {{0, 0, 1080, 1920}, {0, 0, 1080, 1920}},

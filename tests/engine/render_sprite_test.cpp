@@ -192,7 +192,7 @@ TEST_P(SpriteTest, ClipLimitsALayerAndEndsWithIt) {
 TEST_P(SpriteTest, FramesAreDrawnByTheDrawStep) {
   screen.world.add_service<eng::RenderSystem>(screen.renderer);
   auto& s = sprite(screen.solid(64, 64, kRed));
-  const SDL_Rect centre{kCx, kCy, 1, 1};
+  const eng::PixelRect centre{kCx, kCy, 1, 1};
   screen.world.frame(eng::World::kHeadlessFrame);
   EXPECT_EQ(eng::capture(screen.renderer, centre).at(0, 0), kRed);
   s.object().set_position({2, 0});
