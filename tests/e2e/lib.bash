@@ -24,3 +24,26 @@ last_score() {
 handed_over_result() {
   awk '/^scene=ResultScene/ { on = 1 } on && /^resultScore=/ { print; exit }' <<<"$1" | cut -d= -f2
 }
+
+# The rule card and the start banner of SCENE in each of the five languages:
+# the stage's name (NAME_J in Japanese, NAME in the others), its rules RULES
+# and the banner shown by the object BANNER, plus any OBJECT=PICTURE pairs;
+# outside Japanese every picture but the name carries the language's prefix.
+check_languages() {
+  local scene=$1 banner=$2 name_j=$3 name=$4 rules=$5
+  shift 5
+  local code prefix want got script pair
+  for code in 22 10 23 40 41; do
+    case $code in 22) prefix="" ;; 10) prefix=e_ ;; 23) prefix=k_ ;; 40) prefix=s_ ;; 41) prefix=t_ ;; esac
+    want="$([ -z "$prefix" ] && echo "$name_j" || echo "$name") $prefix$rules ${prefix}start_banner"
+    script=$(printf '%s\n' "load $scene" 'wait 0.1' 'show Rule_StageName' 'show Rule_Text' \
+      'tap CanvasRule' 'wait 1.1' "show $banner")
+    for pair in "$@"; do
+      want="$want $prefix${pair#*=}"
+      script="$script"$'\n'"show ${pair%%=*}"
+    done
+    got=$("$game" --headless --script - --data-dir "$dir/lang-$code" --lang "$code" <<<"$script" \
+      2>"$dir/err" | sed -n 's/.*"picture":"\([^"]*\)".*/\1/p' | tr '\n' ' ')
+    [ "$got" = "$want " ] || fail "$scene in language $code shows '$got', not '$want'"
+  done
+}

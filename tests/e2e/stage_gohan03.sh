@@ -58,13 +58,5 @@ out=$( (preamble 'field isContinue true' 'field resultScore 7'; printf '%s\n' 's
 grep -qx "scene=ResultScene" <<<"$out" && grep -qx "resultScore=7" <<<"$out" || fail "continue's end: $out"
 
 # The card and the banner in each language.
-for lang in 22:stage_name_j:rule_text:start_banner 10:stage_name:e_rule_text:e_start_banner \
-  23:stage_name:k_rule_text:k_start_banner 40:stage_name:s_rule_text:s_start_banner \
-  41:stage_name:t_rule_text:t_start_banner; do
-  IFS=: read -r code name rules banner <<<"$lang"
-  out=$( (preamble; printf '%s\n' 'show Rule_StageName' 'show Rule_Text' 'tap CanvasRule' 'wait 1.1' 'show StartAnime') |
-    run --lang "$code")
-  got="$(shown Rule_StageName "$out" | field picture) $(shown Rule_Text "$out" | field picture) $(shown StartAnime "$out" | field picture)"
-  [ "$got" = "$name $rules $banner" ] || fail "language $code shows $got"
-done
+check_languages GohanStage03 StartAnime stage_name_j stage_name rule_text
 echo "rice stage 3: ok"

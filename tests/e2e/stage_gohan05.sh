@@ -70,13 +70,5 @@ out=$( (printf '%s\n' 'field isContinue true' 'field resultScore 7'; stage; prin
 [ "$(shown TimerText "$out" | field text)" = 60 ] || fail "the clock on a continue: $out"
 
 # The card and the banner in each language.
-for lang in 22:stage_name_j:rule_text:start_banner 10:stage_name:e_rule_text:e_start_banner \
-  23:stage_name:k_rule_text:k_start_banner 40:stage_name:s_rule_text:s_start_banner \
-  41:stage_name:t_rule_text:t_start_banner; do
-  IFS=: read -r code name rules banner <<<"$lang"
-  out=$( (stage; printf '%s\n' 'show Rule_StageName' 'show Rule_Text' 'tap CanvasRule' 'wait 1.1' \
-    'show StartAnime') | run --lang "$code")
-  got="$(shown Rule_StageName "$out" | field picture) $(shown Rule_Text "$out" | field picture) $(shown StartAnime "$out" | field picture)"
-  [ "$got" = "$name $rules $banner" ] || fail "language $code shows $got"
-done
+check_languages GohanStage05 StartAnime stage_name_j stage_name rule_text
 echo "rice stage 5: ok"

@@ -71,15 +71,5 @@ out=$(printf '%s\n' 'field isContinue true' 'field resultScore 120' 'load PanSta
 [ "$(shown ScoreText "$out" | field text)" = 120 ] || fail "the score did not carry over: $out"
 
 # The card and the banner in each language.
-for lang in 22:Stage1_Img_J:Stage1_RuleText:start_banner \
-  10:Stage1_Img:e_Stage1_RuleText:e_start_banner \
-  23:Stage1_Img:k_Stage1_RuleText:k_start_banner \
-  40:Stage1_Img:s_Stage1_RuleText:s_start_banner \
-  41:Stage1_Img:t_Stage1_RuleText:t_start_banner; do
-  IFS=: read -r code name rules banner <<<"$lang"
-  out=$(printf '%s\n' 'load PanStage01' 'wait 0.1' 'show Rule_StageName' 'show Rule_Text' \
-    'tap CanvasRule' 'wait 1.1' 'show StartText' | run --lang "$code")
-  got="$(shown Rule_StageName "$out" | field picture) $(shown Rule_Text "$out" | field picture) $(shown StartText "$out" | field picture)"
-  [ "$got" = "$name $rules $banner" ] || fail "language $code shows $got"
-done
+check_languages PanStage01 StartText Stage1_Img_J Stage1_Img Stage1_RuleText
 echo "bread stage 1: ok"

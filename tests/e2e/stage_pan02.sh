@@ -61,16 +61,5 @@ out=$(printf '%s\n' 'field isContinue true' 'field resultScore 7' "${opening[@]}
 [ "$(shown ScoreText "$out" | field text)" = 7 ] || fail "the score did not carry over: $out"
 
 # The card, the banner and the scoop button in each language.
-for lang in 22:stage_name_j:rule_text:start_banner:btn_scoop \
-  10:stage_name:e_rule_text:e_start_banner:e_btn_scoop \
-  23:stage_name:k_rule_text:k_start_banner:k_btn_scoop \
-  40:stage_name:s_rule_text:s_start_banner:s_btn_scoop \
-  41:stage_name:t_rule_text:t_start_banner:t_btn_scoop; do
-  IFS=: read -r code name rules banner button <<<"$lang"
-  out=$(printf '%s\n' "${opening[@]}" 'wait 0.1' 'show Rule_StageName' 'show Rule_Text' \
-    'tap CanvasRule' 'wait 1.1' 'show StartText' 'show ScoopButton' | run --lang "$code")
-  got="$(shown Rule_StageName "$out" | field picture) $(shown Rule_Text "$out" | field picture)"
-  got="$got $(shown StartText "$out" | field picture) $(shown ScoopButton "$out" | field picture)"
-  [ "$got" = "$name $rules $banner $button" ] || fail "language $code shows $got"
-done
+check_languages PanStage02 StartText stage_name_j stage_name rule_text ScoopButton=btn_scoop
 echo "bread stage 2: ok"

@@ -75,15 +75,5 @@ out=$(printf '%s\n' 'field ismodegohan false' 'field selectStage 3' 'field isCon
 [ "$(shown ScoreText "$out" | field text)" = 7 ] || fail "the score did not carry over: $out"
 
 # The card, the banner and the catch button in each language.
-for lang in 22:stage_name_j:rule_text:start_banner:btn_catch \
-  10:stage_name:e_rule_text:e_start_banner:e_btn_catch \
-  23:stage_name:k_rule_text:k_start_banner:k_btn_catch \
-  40:stage_name:s_rule_text:s_start_banner:s_btn_catch \
-  41:stage_name:t_rule_text:t_start_banner:t_btn_catch; do
-  IFS=: read -r code name rules banner button <<<"$lang"
-  out=$(printf '%s\n' 'load PanStage03' 'wait 0.1' 'show Rule_StageName' 'show Rule_Text' \
-    'tap CanvasRule' 'wait 1.1' 'show StartText' 'show CatchButton' | run --lang "$code")
-  got="$(shown Rule_StageName "$out" | field picture) $(shown Rule_Text "$out" | field picture) $(shown StartText "$out" | field picture) $(shown CatchButton "$out" | field picture)"
-  [ "$got" = "$name $rules $banner $button" ] || fail "language $code shows $got"
-done
+check_languages PanStage03 StartText stage_name_j stage_name rule_text CatchButton=btn_catch
 echo "bread stage 3: ok"

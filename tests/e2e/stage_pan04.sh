@@ -117,15 +117,5 @@ out=$(printf '%s\n' 'field isContinue true' 'field resultScore 7' 'field selectS
 [ "$(shown Life05 "$out" | field active)" = true ] || fail "the lives are not full on a continue: $out"
 
 # The card and the banner in each language.
-for lang in 22:stage_name_j:rule_text:start_banner \
-  10:stage_name:e_rule_text:e_start_banner \
-  23:stage_name:k_rule_text:k_start_banner \
-  40:stage_name:s_rule_text:s_start_banner \
-  41:stage_name:t_rule_text:t_start_banner; do
-  IFS=: read -r code name rules banner <<<"$lang"
-  out=$(printf '%s\n' 'load PanStage04' 'wait 0.1' 'show Rule_StageName' 'show Rule_Text' \
-    'tap CanvasRule' 'wait 1.1' 'show StartText' | run --lang "$code")
-  got="$(shown Rule_StageName "$out" | field picture) $(shown Rule_Text "$out" | field picture) $(shown StartText "$out" | field picture)"
-  [ "$got" = "$name $rules $banner" ] || fail "language $code shows $got"
-done
+check_languages PanStage04 StartText stage_name_j stage_name rule_text
 echo "bread stage 4: ok"

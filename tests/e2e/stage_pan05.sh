@@ -75,15 +75,5 @@ for i in 1 7 2 9 0 3; do got="$got$(look "cards\\[$i\\]" "$out") "; done
   fail "the continue's cards: $got"
 
 # The card and the banner in each language.
-for lang in 22:stage_name_j:rule_text:start_banner \
-  10:stage_name:e_rule_text:e_start_banner \
-  23:stage_name:k_rule_text:k_start_banner \
-  40:stage_name:s_rule_text:s_start_banner \
-  41:stage_name:t_rule_text:t_start_banner; do
-  IFS=: read -r code name rules banner <<<"$lang"
-  out=$(printf '%s\n' "${start[@]}" 'show Rule_StageName' 'show Rule_Text' \
-    'tap CanvasRule' 'wait 1.1' 'show StartText' | run --lang "$code")
-  got="$(shown Rule_StageName "$out" | field picture) $(shown Rule_Text "$out" | field picture) $(shown StartText "$out" | field picture)"
-  [ "$got" = "$name $rules $banner" ] || fail "language $code shows $got"
-done
+check_languages PanStage05 StartText stage_name_j stage_name rule_text
 echo "bread stage 5: ok"

@@ -4,6 +4,7 @@
 // installed. No screen, so no pictures, unless StartWithScreen builds it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/common/GameContext.h"
 #include "game/common/GameScenes.h"
 #include "game/common/MainController.h"
+#include "game/common/Util.h"
 
 namespace game::test_support {
 
@@ -75,6 +77,21 @@ class GameFixture : public ::testing::Test {
     auto& renderer = world_->add_service<eng::Renderer>();
     ASSERT_TRUE(renderer.open_headless());
     world_->add_service<eng::Resources>(renderer);
+  }
+  // A stage scene loaded afresh with the random generator seeded, its first
+  // frame run: the rule card is up. The world is built the first time, on a
+  // drawing screen when asked, and without the result screen.
+  void LoadStage(const char* scene, uint64_t seed, bool screen) {
+    if (!world_) {
+      if (screen)
+        StartWithScreen();
+      else
+        Start();
+      WithoutScene(Util::SCENE_RESULT);
+    }
+    world_->random().seed(seed);
+    ASSERT_TRUE(world_->load_scene_now(scene));
+    world_->frame(eng::World::kHeadlessFrame);
   }
   void Run(double seconds) {
     const long frames = std::lround(seconds * 60);

@@ -24,15 +24,7 @@ template <class Manager>
 class StageFixture : public GameFixture {
  public:
   // Loads the stage afresh and runs its first frame: the rule card is up.
-  void Open(const char* scene, unsigned seed) {
-    if (!HasGameWorld()) {
-      StartWithScreen();
-      WithoutScene(Util::SCENE_RESULT);
-    }
-    world().random().seed(seed);
-    ASSERT_TRUE(world().load_scene_now(scene));
-    world().frame(eng::World::kHeadlessFrame);
-  }
+  void Open(const char* scene, unsigned seed) { LoadStage(scene, seed, /*screen=*/true); }
   // Taps the rule card of an open stage and runs on to the first frame of play.
   void StartPlay() {
     if (!M().IsPlaying()) {

@@ -48,15 +48,7 @@ class GohanStage03 : public test_support::GameFixture {
     CopyObj::isInit = false;
   }
   // Loads the stage afresh and runs its first frame: the rule card is up.
-  void Open() {
-    if (!HasGameWorld()) {
-      StartWithScreen();
-      WithoutScene(Util::SCENE_RESULT);
-    }
-    world().random().seed(kSeed);
-    ASSERT_TRUE(world().load_scene_now(Util::SCENE_GOHAN_03));
-    world().frame(kFrame);
-  }
+  void Open() { LoadStage(Util::SCENE_GOHAN_03, kSeed, /*screen=*/true); }
   // Through the card and the banner to the first piece hanging.
   void Play() {
     Open();

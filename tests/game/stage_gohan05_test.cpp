@@ -39,15 +39,7 @@ class GohanStage05 : public test_support::GameFixture {
   using GameFixture::world;
   static constexpr unsigned kSeed = 5;
 
-  void Open() {
-    if (!HasGameWorld()) {
-      StartWithScreen();
-      WithoutScene(Util::SCENE_RESULT);
-    }
-    world().random().seed(kSeed);
-    ASSERT_TRUE(world().load_scene_now(Util::SCENE_GOHAN_05));
-    world().frame(kFrame);
-  }
+  void Open() { LoadStage(Util::SCENE_GOHAN_05, kSeed, /*screen=*/true); }
   // Opens the stage, taps the rule card and runs on until the first
   // vegetable waits in the slingshot and the bed stands ready.
   void Play() {

@@ -46,13 +46,7 @@ class PanStage01 : public test_support::GameFixture {
   // The stage from its rule card to the first frame of play; a fresh stage
   // each time it is called.
   void Play() {
-    if (!HasGameWorld()) {
-      Start();
-      WithoutScene(Util::SCENE_RESULT);
-    }
-    world().random().seed(kSeed);
-    ASSERT_TRUE(world().load_scene_now(Util::SCENE_PAN_01));
-    world().frame(kFrame);
+    LoadStage(Util::SCENE_PAN_01, kSeed, /*screen=*/false);
     m_ = dynamic_cast<GameManager_P02*>(world().controller());
     ASSERT_NE(m_, nullptr);
     bacon_ = m_->player->get<BaconManager>();

@@ -41,13 +41,7 @@ class PanStage02 : public test_support::GameFixture {
  protected:
   // A fresh stage from its rule card to the first frame of play.
   void Play() {
-    if (!HasGameWorld()) {
-      Start();
-      WithoutScene(Util::SCENE_RESULT);
-    }
-    world().random().seed(kSeed);
-    ASSERT_TRUE(world().load_scene_now(Util::SCENE_PAN_02));
-    world().frame(kFrame);
+    LoadStage(Util::SCENE_PAN_02, kSeed, /*screen=*/false);
     m_ = dynamic_cast<P05*>(world().controller());
     ASSERT_NE(m_, nullptr);
     m_->GameStart();

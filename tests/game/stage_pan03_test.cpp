@@ -46,13 +46,7 @@ class PanStage03 : public test_support::GameFixture {
  protected:
   // The stage from its rule card to the first frame of play, fresh each call.
   void Play() {
-    if (!HasGameWorld()) {
-      Start();
-      WithoutScene(Util::SCENE_RESULT);
-    }
-    world().random().seed(kSeed);
-    ASSERT_TRUE(world().load_scene_now(Util::SCENE_PAN_03));
-    world().frame(kFrame);
+    LoadStage(Util::SCENE_PAN_03, kSeed, /*screen=*/false);
     m_ = dynamic_cast<GameManager_P03*>(world().controller());
     ASSERT_NE(m_, nullptr);
     bread_ = m_->player->get<PanManager>();

@@ -36,13 +36,7 @@ class PanStage04 : public test_support::GameFixture {
   // The stage from its rule card to the first frame of play; a fresh stage
   // each time it is called.
   void Play() {
-    if (!HasGameWorld()) {
-      StartWithScreen();
-      WithoutScene(Util::SCENE_RESULT);
-    }
-    world().random().seed(kSeed);
-    ASSERT_TRUE(world().load_scene_now(Util::SCENE_PAN_04));
-    world().frame(kFrame);
+    LoadStage(Util::SCENE_PAN_04, kSeed, /*screen=*/true);
     m_ = dynamic_cast<P01*>(world().controller());
     ASSERT_NE(m_, nullptr);
     m_->GameStart();

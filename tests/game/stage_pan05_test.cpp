@@ -54,14 +54,8 @@ class PanStage05 : public test_support::GameFixture {
   // continue), run into play, with the cards held still in a tidy grid so a
   // tap meets the card it aims at.
   void Play(bool challenge = false) {
-    if (!HasGameWorld()) {
-      StartWithScreen();
-      WithoutScene(Util::SCENE_RESULT);
-    }
-    world().random().seed(kSeed);
     M::isomakemode = challenge;
-    ASSERT_TRUE(world().load_scene_now(Util::SCENE_PAN_05));
-    world().frame(kFrame);
+    LoadStage(Util::SCENE_PAN_05, kSeed, /*screen=*/true);
     if (!M::isContinue) Stage().GameStart();
     Run(kToPlay);
     ASSERT_TRUE(Stage().IsPlaying());
