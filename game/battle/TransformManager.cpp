@@ -14,21 +14,15 @@
 #include "game/common/GameContext.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 #include "game/common/Util.h"
 #include "game/results/ItemCatalogue.h"
 
 namespace game {
+
 namespace {
 
 using M = MainController;
-
-template <class T>
-void SetActive(const eng::Ref<T>& element, bool on) {
-  if (T* e = element.get()) e->object().set_active(on);
-}
-void SetActive(const eng::Ref<eng::Object>& o, bool on) {
-  if (eng::Object* e = o.get()) e->set_active(on);
-}
 
 // Nearest-pixel resize: the screen is drawn at 1080x1920 whatever the device
 // reports, and the look is kept at the device's pixel size.
@@ -359,8 +353,9 @@ eng::Routine TransformManager::captureScreen(std::string filename) {
     // Device pixels from the bottom left to the drawn screen's pixels from the top left.
     const float sx = static_cast<float>(eng::Renderer::kWidth) / screen_w;
     const float sy = static_cast<float>(eng::Renderer::kHeight) / screen_h;
-    const eng::PixelRect drawn{static_cast<int>(r.x * sx), static_cast<int>((screen_h - r.y - r.h) * sy),
-                         static_cast<int>(r.w * sx), static_cast<int>(r.h * sy)};
+    const eng::PixelRect drawn{static_cast<int>(r.x * sx),
+                               static_cast<int>((screen_h - r.y - r.h) * sy),
+                               static_cast<int>(r.w * sx), static_cast<int>(r.h * sy)};
     const eng::Image look = Resized(eng::capture(*renderer, drawn), r.w, r.h);
     const std::filesystem::path path = Platform::DataFolder() / filename;
     if (look.empty() || !eng::save_png(look, path))

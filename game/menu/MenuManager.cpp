@@ -1,28 +1,18 @@
 #include "game/menu/MenuManager.h"
 
-#include <type_traits>
-
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/resources.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 #include "game/common/Util.h"
 
 namespace game {
+
 namespace {
 
 using M = MainController;
-
-template <class T>
-void SetActive(const eng::Ref<T>& element, bool on) {
-  if (T* e = element.get()) {
-    if constexpr (std::is_same_v<T, eng::Object>)
-      e->set_active(on);
-    else
-      e->object().set_active(on);
-  }
-}
 
 void SetPicture(const eng::Ref<eng::UiImage>& image, const Sprite& sprite) {
   if (eng::UiImage* i = image.get()) i->picture = sprite;

@@ -6,19 +6,16 @@
 #include "game/common/GameContext.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 #include "game/common/Util.h"
 #include "game/results/ItemAward.h"
 #include "game/results/ShareUtil.h"
 
 namespace game {
+
 namespace {
 
 using M = MainController;
-
-template <class T>
-void SetActive(const eng::Ref<T>& element, bool on) {
-  if (T* e = element.get()) e->object().set_active(on);
-}
 
 template <class T>
 eng::Object* ObjectOf(const eng::Ref<T>& element) {

@@ -7,19 +7,15 @@
 #include "game/common/GameContext.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 #include "game/common/Util.h"
 
 namespace game {
+
 namespace {
 
 using M = MainController;
 
-void SetActive(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->set_active(on);
-}
-void SetActive(const eng::Ref<eng::UiImage>& i, bool on) {
-  if (i) i->object().set_active(on);
-}
 void SetColor(const eng::Ref<eng::UiImage>& i, const eng::Color& c) {
   if (i) i->color = c;
 }

@@ -10,16 +10,14 @@
 #include "game/common/GameContext.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 #include "game/common/Util.h"
 
 namespace game {
+
 namespace {
 
 using M = MainController;
-
-void SetActive(const eng::Ref<eng::Object>& o, bool on) {
-  if (eng::Object* p = o.get()) p->set_active(on);
-}
 
 }  // namespace
 

@@ -6,21 +6,10 @@
 #include "engine/core/world.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 #include "game/common/Util.h"
 
 namespace game {
-namespace {
-
-void SetActive(const eng::Ref<eng::Object>& o, bool on) {
-  if (eng::Object* object = o.get()) object->set_active(on);
-}
-
-template <class T>
-void SetActive(const eng::Ref<T>& element, bool on) {
-  if (T* e = element.get()) e->object().set_active(on);
-}
-
-}  // namespace
 
 GameManager::GameManager() {
   expose("GameStart", [this] { GameStart(); });

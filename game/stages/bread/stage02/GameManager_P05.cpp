@@ -6,15 +6,13 @@
 #include "engine/platform/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 #include "game/stages/bread/stage02/Corn.h"
 #include "game/stages/bread/stage02/Finger.h"
 
 namespace game {
-namespace {
 
-void SetActive(const eng::Ref<eng::Object>& o, bool on) {
-  if (eng::Object* object = o.get()) object->set_active(on);
-}
+namespace {
 
 void SetOrder(eng::Object& o, int order) {
   if (auto* sprite = o.get<eng::SpriteRenderer>()) sprite->sorting_order = order;

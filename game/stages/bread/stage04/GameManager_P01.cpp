@@ -5,8 +5,10 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 
 namespace game {
+
 namespace {
 
 constexpr int kBurnt = 5;
@@ -17,14 +19,6 @@ constexpr int kOverflow = 6;
 int Changes(int seconds, bool fast) {
   if (fast) return seconds <= 1 ? 0 : seconds - 1;
   return seconds <= 2 ? 0 : (seconds - 1) / 2;
-}
-
-void SetActive(const eng::Ref<eng::Object>& o, bool on) {
-  if (eng::Object* object = o.get()) object->set_active(on);
-}
-
-void SetActive(const eng::Ref<eng::UiImage>& image, bool on) {
-  if (eng::UiImage* i = image.get()) i->object().set_active(on);
 }
 
 void Show(const eng::Ref<eng::UiImage>& image, const Sprite& picture) {

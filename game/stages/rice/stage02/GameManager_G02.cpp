@@ -7,18 +7,16 @@
 #include "engine/platform/input.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 #include "game/stages/rice/stage02/BombMoving.h"
 #include "game/stages/rice/stage02/ComeMoving.h"
 #include "game/stages/rice/stage02/NoriMoving.h"
 
 namespace game {
+
 namespace {
 
 constexpr const char* kFolder = "Gohan02/";
-
-void SetActive(const eng::Ref<eng::Object>& o, bool on) {
-  if (eng::Object* object = o.get()) object->set_active(on);
-}
 
 }  // namespace
 

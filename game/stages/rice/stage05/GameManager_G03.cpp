@@ -3,16 +3,10 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/common/MainController.h"
+#include "game/common/SetActive.h"
 #include "game/stages/rice/stage05/PullObjectManager.h"
 
 namespace game {
-namespace {
-
-void SetActive(const eng::Ref<eng::Object>& o, bool on) {
-  if (eng::Object* object = o.get()) object->set_active(on);
-}
-
-}  // namespace
 
 GameManager_G03::GameManager_G03() {
   expose("ObjectPull", [this] { ObjectPull(); });
