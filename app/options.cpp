@@ -9,7 +9,8 @@ namespace app {
 
 const char* const kUsage =
     "usage: gohanpan [--headless] [--script FILE|-] [--data-dir DIR] [--lang CODE]\n"
-    "                [--seed N] [--dev-host] [--screen WxH] [--help] [--version]\n";
+    "                [--seed N] [--dev-host] [--screen WxH] [--record FILE]\n"
+    "                [--help] [--version]\n";
 
 const char* const kHelp =
     "Gohan & Pan: rice and bread compete at the breakfast table.\n"
@@ -22,6 +23,8 @@ const char* const kHelp =
     "  --seed N          the seed of the random generator, so runs repeat\n"
     "  --dev-host        run as the development host (fully unlocked save of its own)\n"
     "  --screen WxH      the screen size the game sees (default 1080x1920)\n"
+    "  --record FILE     keep the play in the window as a console script that\n"
+    "                    replays it: gohanpan --headless --script FILE --data-dir EMPTY\n"
     "  --help            this text\n"
     "  --version         the game's version\n"
     "\n"
@@ -46,6 +49,10 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& out) {
       auto v = value();
       if (!v || v->empty()) return "--script needs a file or -";
       out.script = std::string(*v);
+    } else if (flag == "--record") {
+      auto v = value();
+      if (!v || v->empty()) return "--record needs a file";
+      out.record = std::filesystem::path(*v);
     } else if (flag == "--data-dir") {
       auto v = value();
       if (!v || v->empty()) return "--data-dir needs a folder";

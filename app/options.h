@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -19,7 +21,11 @@ struct Options {
   bool dev_host = false;
   int screen_width = 1080;
   int screen_height = 1920;
-  std::filesystem::path asset_root;  // not a flag: found from where the binary is
+  std::optional<std::filesystem::path> record;  // write the play as a console script
+  std::filesystem::path asset_root;             // not a flag: found from where the binary is
+  // Not flags: the script file's `launch` line, the save the run starts from.
+  bool launched = false;
+  std::vector<std::pair<std::string, int32_t>> start_keys;
 };
 
 // Fills `out`, or returns why the command line is wrong.

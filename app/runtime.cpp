@@ -28,11 +28,6 @@
 #include "sdk/services.h"
 
 namespace app {
-namespace {
-// A frame after the window was hidden must not jump the game forward.
-constexpr double kLongestFrame = 1.0 / 15.0;
-}  // namespace
-
 Runtime::Runtime(const Options& options) : options_(options) {
   device_ = eng::detect_device(options.dev_host);
   if (options.lang) device_.language_code = *options.lang;
@@ -45,6 +40,8 @@ Runtime::Runtime(const Options& options) : options_(options) {
   std::filesystem::create_directories(data_dir_, ec);
   if (options.dev_host) eng::log::set_file(data_dir_ / "gohanpan.log");
   store_ = eng::SaveStore::open(data_dir_);
+  // A replayed play starts from the save its recording started from.
+  for (const auto& [key, value] : options.start_keys) store_->set(key, value);
   audio_.set_asset_root(options.asset_root);
   audio_.open(options.headless);
 
@@ -108,6 +105,12 @@ int Runtime::run_script() {
   eng::add_ui_commands(console, *world_);
   eng::add_platform_commands(console, *world_);
   add_game_commands(console);
+  // Read before the game started (see launch_line.h); here it only has to be first.
+  console.add("launch", 0, -1, [this, used = false](const eng::Console::Args&) mutable {
+    if (!options_.launched || used || world_->frame_count() != 0)
+      eng::console_fail("launch must be the first command of a script file");
+    used = true;
+  });
   if (*options_.script == "-") return console.run(std::cin);
   std::ifstream file(*options_.script);
   if (!file) {
@@ -115,38 +118,6 @@ int Runtime::run_script() {
     return 2;
   }
   return console.run(file);
-}
-
-int Runtime::run_window() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    eng::log::error(std::string("cannot start video: ") + SDL_GetError());
-    return 1;
-  }
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  SDL_Window* window = world_->service<eng::Renderer>()->window();
-  for (bool running = true; running;) {
-    auto* input = world_->service<eng::Input>();
-    auto handle = [&](const SDL_Event& e) {
-      if (e.type == SDL_QUIT) running = false;
-      lifecycle_->handle(e);
-      if (eng::handle_fullscreen_keys(window, e)) return;
-      if (input) input->handle_sdl_event(e);
-    };
-    for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
-    if (lifecycle_->away()) {
-      // Nothing to draw and no time to keep: sleep until the player is back.
-      if (SDL_Event e; SDL_WaitEvent(&e)) handle(e);
-      last = SDL_GetPerformanceCounter();
-      continue;
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / freq);
-    last = now;
-    world_->frame(dt);
-  }
-  SDL_Quit();
-  return 0;
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 // Everything one run of the game owns: the world, its services and the game's
 // scenes, set up from the command line.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/audio/audio.h"
@@ -24,6 +26,10 @@ class Runtime {
   int run_script();
   // The window's frame loop until the player closes it.
   int run_window();
+  // The first lines of a recorded play: how to replay it and the launch line.
+  std::vector<std::string> replay_header() const;
+  // The scene, the game-state fields and the save, as words NAME=VALUE.
+  std::vector<std::string> state_lines() const;
 
  private:
   void open_screen();
