@@ -1,9 +1,8 @@
 #include "engine/automation/core_commands.h"
 
-#include <cmath>
-
 #include "engine/automation/console.h"
 #include "engine/automation/fields.h"
+#include "engine/automation/game_time.h"
 #include "engine/core/world.h"
 #include "engine/store/save_store.h"
 
@@ -24,9 +23,7 @@ void add_core_commands(Console& console, World& world, SaveStore& store, Fields&
     world.load_scene_now(a[0]);
   });
   console.add("wait", 1, 1, [&world](const Console::Args& a) {
-    auto s = parse_number(a[0]);
-    if (!s || *s < 0) console_fail("'" + a[0] + "' is not a number of seconds");
-    const long frames = std::lround(*s / World::kHeadlessFrame);
+    const long frames = console_frames(a[0]);
     for (long i = 0; i < frames; ++i) world.frame(World::kHeadlessFrame);
   });
   console.add("scene", 0, 0,

@@ -16,28 +16,14 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "tests/engine/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using eng::SaveStore;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "gohanpan-save-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-  fs::path db() const { return path_ / "save.db"; }
-
- private:
-  fs::path path_;
-};
+using testdir::TempDir;
 
 std::string bytes_of(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
