@@ -31,7 +31,11 @@ void add_core_commands(Console& console, World& world, SaveStore& store, Fields&
   console.add("get", 1, 1, [&](const Console::Args& a) {
     console.reply(a[0] + "=" + std::to_string(store.get(a[0], 0)));
   });
-  console.add("set", 2, 2, [&store](const Console::Args& a) { store.set(a[0], int_arg(a[1])); });
+  console.add("set", 2, 2, [&store](const Console::Args& a) {
+    // A write the save did not take is lost progress, never a quiet success.
+    if (!store.set(a[0], int_arg(a[1])))
+      console_fail("the save did not take " + a[0] + " = " + a[1] + " (the log says why)");
+  });
   console.add("field", 1, 2, [&](const Console::Args& a) {
     if (!fields.contains(a[0])) console_fail("no field '" + a[0] + "'");
     if (a.size() == 1) {
