@@ -50,33 +50,18 @@ struct Case {
 
 TEST(ConsoleTime, WaitAndDragRunWholeFramesWithinOneGameDay) {
   const Case cases[] = {
-      {"0", 0},
-      {"-0", 0},
-      {"0.0167", 1},
-      {"0.01", 1},  // 0.6 of a frame rounds up
-                    // to one
-      {"1", 60},
-      {"2.5", 150},
-      {"86400", 5184000},  // one game day is the longest
-      {"86400.01", -1},
-      {"1e9", -1},
-      {"1e300", -1},
-      {"-1", -1},
-      {"-1e-9", -1},
-      {"0.008", -1},  // rounds to no frame at all
-      {"1e-300", -1},
-      {"nan", -1},
-      {"inf", -1},
-      {"-inf", -1},
-      {"1e400", -1},
-      {"ten", -1},
-      {"1s", -1},
+      {"0", 0},         {"-0", 0},     {"0.0167", 1},      {"0.01", 1},  // 0.6 of a frame: one
+      {"1", 60},        {"2.5", 150},  {"86400", 5184000},  // one game day is the longest
+      {"86400.01", -1}, {"1e9", -1},   {"1e300", -1},      {"-1", -1},
+      {"-1e-9", -1},    {"0.008", -1},  // rounds to no frame at all
+      {"1e-300", -1},   {"nan", -1},   {"inf", -1},        {"-inf", -1},
+      {"1e400", -1},    {"ten", -1},   {"1s", -1},
   };
   TimedConsole s;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
-    // A day of frames is checked once through `wait`; the drag of a day
-    // would run the same count through the same check.
+    // A day of frames is counted, not run: both commands count through the
+    // same check.
     if (c.wait_frames > 1000) {
       EXPECT_EQ(eng::console_frames(c.seconds), c.wait_frames);
       continue;
