@@ -9,7 +9,7 @@ namespace app {
 
 const char* const kUsage =
     "usage: gohanpan [--headless] [--script FILE|-] [--data-dir DIR] [--lang CODE]\n"
-    "                [--seed N] [--dev-host] [--screen WxH]\n";
+    "                [--seed N] [--dev-host] [--screen WxH] [--wait-for-folder]\n";
 
 std::optional<std::string> parse_options(int argc, char** argv, Options& out) {
   for (int i = 1; i < argc; ++i) {
@@ -22,6 +22,8 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& out) {
       out.headless = true;
     } else if (flag == "--dev-host") {
       out.dev_host = true;
+    } else if (flag == "--wait-for-folder") {
+      out.wait_for_folder = true;
     } else if (flag == "--script") {
       auto v = value();
       if (!v || v->empty()) return "--script needs a file or -";

@@ -14,6 +14,7 @@ struct Options {
   std::optional<int> lang;
   uint64_t seed = 1;
   bool dev_host = false;
+  bool wait_for_folder = false;  // wait while another copy holds the data folder
   int screen_width = 1080;
   int screen_height = 1920;
   std::filesystem::path asset_root;  // not a flag: found from where the binary is
