@@ -4,6 +4,8 @@
 #include "app/launch_line.h"
 #include "app/options.h"
 #include "app/runtime.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -30,6 +32,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.asset_root = app::find_asset_root(argv[0]);
+  // Before anything opens the save: a second copy must leave the folder as
+  // it found it.
+  options.data_dir = eng::resolve_data_dir(options.data_dir, options.dev_host);
+  const eng::FolderLock folder = eng::FolderLock::take(*options.data_dir, options.wait_for_folder);
+  if (folder.state() == eng::FolderLock::State::kInUse) {
+    std::cerr << "error: the data folder \"" << options.data_dir->string()
+              << "\" is in use by another copy of the game (--wait-for-folder waits for it)\n";
+    return 2;
+  }
   app::Runtime runtime(options);
   if (options.script) return runtime.run_script();
   if (options.headless) return 0;

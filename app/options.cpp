@@ -9,8 +9,8 @@ namespace app {
 
 const char* const kUsage =
     "usage: gohanpan [--headless] [--script FILE|-] [--data-dir DIR] [--lang CODE]\n"
-    "                [--seed N] [--dev-host] [--screen WxH] [--record FILE]\n"
-    "                [--help] [--version]\n";
+    "                [--seed N] [--dev-host] [--screen WxH] [--wait-for-folder]\n"
+    "                [--record FILE] [--help] [--version]\n";
 
 const char* const kHelp =
     "Gohan & Pan: rice and bread compete at the breakfast table.\n"
@@ -23,6 +23,7 @@ const char* const kHelp =
     "  --seed N          the seed of the random generator, so runs repeat\n"
     "  --dev-host        run as the development host (fully unlocked save of its own)\n"
     "  --screen WxH      the screen size the game sees (default 1080x1920)\n"
+    "  --wait-for-folder wait for another copy of the game to leave the data folder\n"
     "  --record FILE     keep the play in the window as a console script that\n"
     "                    replays it: gohanpan --headless --script FILE --data-dir EMPTY\n"
     "  --help            this text\n"
@@ -45,6 +46,8 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& out) {
       out.headless = true;
     } else if (flag == "--dev-host") {
       out.dev_host = true;
+    } else if (flag == "--wait-for-folder") {
+      out.wait_for_folder = true;
     } else if (flag == "--script") {
       auto v = value();
       if (!v || v->empty()) return "--script needs a file or -";

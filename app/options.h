@@ -19,6 +19,7 @@ struct Options {
   std::optional<int> lang;
   uint64_t seed = 1;
   bool dev_host = false;
+  bool wait_for_folder = false;  // wait while another copy holds the data folder
   int screen_width = 1080;
   int screen_height = 1920;
   std::optional<std::filesystem::path> record;  // write the play as a console script

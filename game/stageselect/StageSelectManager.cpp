@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "game/common/GameContext.h"
 #include "game/common/LocalizeUtil.h"
@@ -179,7 +180,7 @@ void StageSelectManager::LayOut(bool gohan) {
 }
 
 void StageSelectManager::PushStageSelectButton(int stageNo) {
-  if (clearStageNo < stageNo - 1) return;
+  if (clearStageNo < eng::saturating_add(stageNo, -1)) return;
   PlaySE(1);
   M::selectStage = stageNo;
   world().load_scene((M::ismodegohan ? "GohanStage0" : "PanStage0") + std::to_string(stageNo));

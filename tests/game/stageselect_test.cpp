@@ -4,6 +4,7 @@
 // the side switch.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,24 @@ TEST_F(StageSelect, StagesOpenOneByOneWithTheSidesOwnCounter) {
         EXPECT_EQ(M::selectStage, 0);
         EXPECT_TRUE(Sounds().empty());
       }
+    }
+  }
+}
+
+// Counters and stage numbers from a hand-edited save or the console reach the
+// ends of the range: every button is then locked or open, and a stage number
+// no button has loads nothing, with no arithmetic wrapping on the way.
+TEST_F(StageSelect, ExtremeCountersAndStageNumbersLoadNoStage) {
+  for (const int counter : {INT_MIN, -1, INT_MAX}) {
+    for (const int stage : {INT_MIN, 0, 6, INT_MAX}) {
+      SCOPED_TRACE(std::to_string(counter) + " / stage " + std::to_string(stage));
+      store().set("CLEAR_G", counter);
+      Open(true);
+      for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ImageOf(Button(true, i)).color, counter < i ? kDimmed : kOpen) << i;
+      world().controller()->call("PushStageSelectButton", eng::Arg(stage));
+      world().frame(kFrame);
+      EXPECT_EQ(world().scene_name(), Util::SCENE_STAGESELECT);
     }
   }
 }
