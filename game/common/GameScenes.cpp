@@ -9,6 +9,7 @@
 #include "game/common/Util.h"
 #include "game/menu/MenuScene.h"
 #include "game/results/ResultScene.h"
+#include "game/results/ResultScene_Ex.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
 #include "game/shell/opening/OpeningScene.h"
@@ -53,6 +54,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_EX_MODE_SELECT, BuildModeSelectScene_Ex);
   world.scenes().add(SCENE_STYLE, BuildStyleGallery);
   world.scenes().add(Util::SCENE_RESULT, BuildResultScene);
+  world.scenes().add(Util::SCENE_RESULT_EX, BuildResultScene_Ex);
   world.scenes().add(Util::SCENE_GOHAN_02, BuildGohanStage02);
   world.scenes().add(Util::SCENE_STAGESELECT, BuildSelectStageScene);
   world.scenes().add(Util::SCENE_PAN_01, BuildPanStage01);
