@@ -19,6 +19,7 @@
 #include "game/shell/title/TitleScene.h"
 #include "game/stages/rice/stage02/GohanStage02Scene.h"
 #include "game/stageselect/SelectStageScene.h"
+#include "game/stageselect/SelectStageScene_Ex.h"
 #include "game/stages/bread/stage01/PanStage01Scene.h"
 #include "game/stages/bread/stage03/PanStage03Scene.h"
 #include "game/stages/bread/stage02/PanStage02Scene.h"
@@ -57,6 +58,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_RESULT_EX, BuildResultScene_Ex);
   world.scenes().add(Util::SCENE_GOHAN_02, BuildGohanStage02);
   world.scenes().add(Util::SCENE_STAGESELECT, BuildSelectStageScene);
+  world.scenes().add(Util::SCENE_EX_STAGE_SELECT, BuildSelectStageScene_Ex);
   world.scenes().add(Util::SCENE_PAN_01, BuildPanStage01);
   world.scenes().add(Util::SCENE_GOHAN_01, BuildGohanStage01);
   world.scenes().add(Util::SCENE_PAN_03, BuildPanStage03);
