@@ -1,6 +1,5 @@
 #include "game/stageselect/StageSelectManager_Ex.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/core/object.h"
@@ -35,15 +34,6 @@ std::optional<NoodleSide> StageSelectManager_Ex::ShownSide() {
   if (M::ispasta) return NoodleSide::Pasta;
   if (M::isboss) return NoodleSide::LastBoss;
   return std::nullopt;
-}
-
-std::string StageSelectManager_Ex::StageScene(NoodleSide side, int stage) {
-  const char* base = side == NoodleSide::Ramen   ? Util::SCENE_EX_GOHAN_BASE
-                     : side == NoodleSide::Pasta ? Util::SCENE_EX_PAN_BASE
-                                                 : Util::SCENE_EX_LAST_BOSS_BASE;
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d", stage);
-  return base + std::string(digits);
 }
 
 StageSelectManager_Ex::Side StageSelectManager_Ex::SideOf(NoodleSide side) {
@@ -152,7 +142,10 @@ void StageSelectManager_Ex::SelectStage(NoodleSide side, int id) {
   if (!P::StageOpen(clearStageNo, id)) return;
   PlaySE(1);
   M::selectStage = id;
-  if (id >= 1 && id <= ItemCatalogue_Ex::Stages(side)) world().load_scene(StageScene(side, id));
+  // Inside the side's range the stage after a "0" is its two-digit name, the
+  // same scene the result screen reloads for a retry.
+  if (id >= 1 && id <= ItemCatalogue_Ex::Stages(side))
+    world().load_scene(ResultManager_Ex::StageScene(side, id));
 }
 
 void StageSelectManager_Ex::SelectStageBoss() {

@@ -53,8 +53,6 @@ class StageSelectManager_Ex : public eng::Behaviour {
   // The side shown: ramen when isramen, else pasta when ispasta, else the
   // last boss when isboss; none of them shows nothing.
   static std::optional<NoodleSide> ShownSide();
-  // "GohanExStage", "PanExStage" or "BossExStage" and the stage in two digits.
-  static std::string StageScene(NoodleSide side, int stage);
 
   void SelectRamen(int id);
   void SelectPasta(int id);
