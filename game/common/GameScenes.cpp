@@ -9,6 +9,7 @@
 #include "game/common/Util.h"
 #include "game/menu/MenuScene.h"
 #include "game/results/ResultScene.h"
+#include "game/results/ResultScene_Ex.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
 #include "game/shell/opening/OpeningScene.h"
@@ -18,6 +19,7 @@
 #include "game/shell/title/TitleScene.h"
 #include "game/stages/rice/stage02/GohanStage02Scene.h"
 #include "game/stageselect/SelectStageScene.h"
+#include "game/stageselect/SelectStageScene_Ex.h"
 #include "game/stages/bread/stage01/PanStage01Scene.h"
 #include "game/stages/bread/stage03/PanStage03Scene.h"
 #include "game/stages/bread/stage02/PanStage02Scene.h"
@@ -53,8 +55,10 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_EX_MODE_SELECT, BuildModeSelectScene_Ex);
   world.scenes().add(SCENE_STYLE, BuildStyleGallery);
   world.scenes().add(Util::SCENE_RESULT, BuildResultScene);
+  world.scenes().add(Util::SCENE_RESULT_EX, BuildResultScene_Ex);
   world.scenes().add(Util::SCENE_GOHAN_02, BuildGohanStage02);
   world.scenes().add(Util::SCENE_STAGESELECT, BuildSelectStageScene);
+  world.scenes().add(Util::SCENE_EX_STAGE_SELECT, BuildSelectStageScene_Ex);
   world.scenes().add(Util::SCENE_PAN_01, BuildPanStage01);
   world.scenes().add(Util::SCENE_GOHAN_01, BuildGohanStage01);
   world.scenes().add(Util::SCENE_PAN_03, BuildPanStage03);
