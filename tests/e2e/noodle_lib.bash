@@ -6,7 +6,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
 # One run of the console on standard input; the log goes to $dir/err.
-nrun() { "$game" --headless --script - --data-dir "$dir/noodle" "$@" 2>"$dir/err"; }
+# A Japanese device unless a call names another language (the last --lang wins).
+nrun() { "$game" --headless --script - --data-dir "$dir/noodle" --lang 22 "$@" 2>"$dir/err"; }
 # A field of a `show` line: nfield NAME <<<"$line".
 nfield() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p" | tr -d '"'; }
 # The Nth `show` line of object NAME in OUT.
