@@ -1,0 +1,35 @@
+#pragma once
+// The screen every transformation battle is fought on: the rule card over the
+// lit stage, then the character, its five item frames on their tray, the
+// gauge and OK. A battle's scene fills in its own pictures around it.
+#include <string>
+#include <vector>
+
+#include "game/shell/title/ScreenParts.h"
+
+namespace eng {
+class World;
+}
+
+namespace game {
+
+class TransformBattle;
+
+// Pictures under Images/Buttle/ that differ between kinds of battle.
+struct BattleArt {
+  Sprite back;  // behind the rule card
+  std::string rule_food_gohan, rule_food_pan;
+  // The first shared line of the rule card (the second is the same for all).
+  std::string rule_text_01;
+};
+
+Sprite BattlePicture(const std::string& name);
+// The item pictures, named after the keys that own them.
+std::vector<Sprite> ItemSprites(const std::vector<std::string>& keys);
+
+// Builds the screen on `m`, whose backgrounds, characters, rule card
+// pictures and side lines are already set. Returns the gauge, for a battle
+// that marks it.
+eng::Object& BuildBattleScreen(eng::World& world, TransformBattle& m, const BattleArt& art);
+
+}  // namespace game
