@@ -1,0 +1,64 @@
+#include "game/battle/TransformScene_Ex.h"
+
+#include "engine/core/world.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/TransformManager_Ex.h"
+#include "game/common/LongLivedObjects.h"
+#include "game/common/MainController.h"
+
+namespace game {
+namespace {
+
+using Ex = TransformManager_Ex;
+
+std::vector<Sprite> ItemPictures(Ex::Kind kind) {
+  std::vector<std::string> keys;
+  for (int id = 0; id < Ex::ItemCount(kind); ++id) keys.push_back(Ex::OwnedKey(kind, id));
+  return ItemSprites(keys);
+}
+
+}  // namespace
+
+void BuildTransformScene_Ex(eng::World& world) {
+  using M = MainController;
+  EnsureLongLivedObjects(world);
+  eng::Object& controller = world.create("TransformManager_Ex");
+  Ex& m = controller.add<Ex>();
+  world.set_controller(m);
+
+  m.Back_Gohan = BattlePicture("ex_back_ramen");
+  m.Back_Pan = BattlePicture("ex_back_pasta");
+  m.Back_GohanPan = BattlePicture("ex_back_boss");
+  m.ramen_gohan_items = ItemPictures(Ex::Kind::ramen);
+  m.pasta_pan_items = ItemPictures(Ex::Kind::pasta);
+  m.boss_items = ItemPictures(Ex::Kind::boss);
+  m.Chara_Gohan = BattlePicture("chara_gohan");
+  m.Chara_Pan = BattlePicture("chara_pan");
+  m.Chara_GohanPan = BattlePicture("ex_chara_gohanpan");
+  m.RuleImg_Gohan = BattlePicture("ex_rule_ramen");
+  m.RuleImg_Pan = BattlePicture("ex_rule_pasta");
+  m.RuleImg_GohanPan = BattlePicture("ex_rule_boss");
+  m.RuleText_Gohan = BattlePicture("rule_text_gohan");
+  LoadVariants("Buttle", "rule_text_gohan", m.RuleText_Gohan_E, m.RuleText_Gohan_K,
+               m.RuleText_Gohan_S, m.RuleText_Gohan_T);
+  m.RuleText_Pan = BattlePicture("rule_text_pan");
+  LoadVariants("Buttle", "rule_text_pan", m.RuleText_Pan_E, m.RuleText_Pan_K, m.RuleText_Pan_S,
+               m.RuleText_Pan_T);
+
+  const Ex::Kind kind = Ex::KindOf(M::isboss, M::isramen);
+  const Sprite& back = kind == Ex::Kind::boss    ? m.Back_GohanPan
+                       : kind == Ex::Kind::ramen ? m.Back_Gohan
+                                                 : m.Back_Pan;
+  eng::Object& gage = BuildBattleScreen(
+      world, m, {back, "ex_rule_food_ramen", "ex_rule_food_pasta", "ex_rule_text_01"});
+  if (eng::Object* rule = m.CanvasRule.get())
+    m.RuleFood_GohanPan = &Image(*rule, "RuleFood_GohanPan", {360, 390, 360, 360},
+                                 BattlePicture("ex_rule_food_boss"));
+
+  // The rival's line: the gauge this opponent needs, over the fill.
+  const float line = 10 + 800 * Ex::Threshold(kind, M::selectStage) / 100.0f;
+  Image(gage, "GageLine", {line - 24, -22, 48, 134}, BattlePicture("ex_gage_line")).raycast_target =
+      false;
+}
+
+}  // namespace game
