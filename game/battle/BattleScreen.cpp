@@ -15,9 +15,10 @@ Sprite BattlePicture(const std::string& name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
-std::vector<Sprite> ItemSprites(const std::vector<std::string>& keys) {
+std::vector<Sprite> ItemSprites(std::span<const ItemEntry> items) {
   std::vector<Sprite> pictures;
-  for (const std::string& key : keys) pictures.push_back(LoadSprite("Items/" + key));
+  for (const ItemEntry& item : items)
+    pictures.push_back(LoadSprite(std::string("Items/") + item.key));
   return pictures;
 }
 

@@ -2,9 +2,11 @@
 // The screen every transformation battle is fought on: the rule card over the
 // lit stage, then the character, its five item frames on their tray, the
 // gauge and OK. A battle's scene fills in its own pictures around it.
+#include <span>
 #include <string>
 #include <vector>
 
+#include "game/results/ItemCatalogue.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace eng {
@@ -24,8 +26,8 @@ struct BattleArt {
 };
 
 Sprite BattlePicture(const std::string& name);
-// The item pictures, named after the keys that own them.
-std::vector<Sprite> ItemSprites(const std::vector<std::string>& keys);
+// The items' pictures, in the items' order.
+std::vector<Sprite> ItemSprites(std::span<const ItemEntry> items);
 
 // Builds the screen on `m`, whose backgrounds, characters, rule card
 // pictures and side lines are already set. Returns the gauge, for a battle

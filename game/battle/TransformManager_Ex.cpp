@@ -17,8 +17,8 @@ using Kind = TransformManager_Ex::Kind;
 // ---- the rules ---------------------------------------------------------------
 
 Kind TransformManager_Ex::KindOf(bool isboss, bool isramen) {
-  if (isboss) return Kind::boss;
-  return isramen ? Kind::ramen : Kind::pasta;
+  if (isboss) return Kind::LastBoss;
+  return isramen ? Kind::Ramen : Kind::Pasta;
 }
 
 Kind TransformManager_Ex::Current() {
@@ -26,7 +26,7 @@ Kind TransformManager_Ex::Current() {
 }
 
 int TransformManager_Ex::ItemCount(Kind kind) {
-  return kind == Kind::boss ? 16 : 12;
+  return ItemCatalogue_Ex::Stages(kind) * ItemCatalogue_Ex::kItemsPerStage;
 }
 
 int TransformManager_Ex::LastPositionOf(Kind kind) {
@@ -35,15 +35,15 @@ int TransformManager_Ex::LastPositionOf(Kind kind) {
 
 std::string TransformManager_Ex::OwnedKey(Kind kind, int id) {
   if (id < 0 || id >= ItemCount(kind)) return "";
-  const char* prefix = kind == Kind::boss ? "EX_LB" : kind == Kind::ramen ? "EX_G" : "EX_P";
-  return SaveKey::Stage(prefix, getStageNumber(id)) + "_Item_" + std::to_string(ItemNumber(id));
+  const ItemEntry* item = ItemCatalogue_Ex::Item(kind, getStageNumber(id), ItemNumber(id));
+  return item ? item->key : "";
 }
 
 int TransformManager_Ex::ItemWeight(Kind kind, int k) {
   static constexpr int noodle[] = {5, 10, 15, 20};
   static constexpr int boss[] = {5, 8, 12, 15};
   if (k < 1 || k > 4) return 0;
-  return kind == Kind::boss ? boss[k - 1] : noodle[k - 1];
+  return kind == Kind::LastBoss ? boss[k - 1] : noodle[k - 1];
 }
 
 int TransformManager_Ex::GageOf(Kind kind, const std::vector<int>& ids) {
@@ -54,26 +54,26 @@ int TransformManager_Ex::GageOf(Kind kind, const std::vector<int>& ids) {
 }
 
 int TransformManager_Ex::Threshold(Kind kind, int stage) {
-  if (kind == Kind::boss) return 100;
+  if (kind == Kind::LastBoss) return 100;
   if (stage == 1) return 30;
   if (stage == 2) return 65;
   return 100;
 }
 
 std::string TransformManager_Ex::WinKey(Kind kind, int stage) {
-  if (kind == Kind::boss) return "WIN_EX_LB";
+  if (kind == Kind::LastBoss) return "WIN_EX_LB";
   if (stage < 1 || stage > 3) return "";
-  return SaveKey::Stage(kind == Kind::ramen ? "WIN_EX_G" : "WIN_EX_P", stage);
+  return SaveKey::Stage(kind == Kind::Ramen ? "WIN_EX_G" : "WIN_EX_P", stage);
 }
 
 // ---- this battle's choices ----------------------------------------------------
 
 void TransformManager_Ex::ShowRule() {
   const Kind kind = Current();
-  SetActive(RuleFood_GohanPan, kind == Kind::boss);
-  if (kind == Kind::boss)
+  SetActive(RuleFood_GohanPan, kind == Kind::LastBoss);
+  if (kind == Kind::LastBoss)
     ShowRuleCard(RuleImg_GohanPan, false, false, true);
-  else if (kind == Kind::ramen)
+  else if (kind == Kind::Ramen)
     ShowRuleCard(RuleImg_Gohan, true, false, true);
   else
     ShowRuleCard(RuleImg_Pan, false, true, false);
@@ -81,21 +81,21 @@ void TransformManager_Ex::ShowRule() {
 
 void TransformManager_Ex::DressStage() {
   const Kind kind = Current();
-  const Sprite& back = kind == Kind::boss    ? Back_GohanPan
-                       : kind == Kind::ramen ? Back_Gohan
-                                             : Back_Pan;
-  const Sprite& chara = kind == Kind::boss    ? Chara_GohanPan
-                        : kind == Kind::ramen ? Chara_Gohan
-                                              : Chara_Pan;
+  const Sprite& back = kind == Kind::LastBoss ? Back_GohanPan
+                       : kind == Kind::Ramen  ? Back_Gohan
+                                              : Back_Pan;
+  const Sprite& chara = kind == Kind::LastBoss ? Chara_GohanPan
+                        : kind == Kind::Ramen  ? Chara_Gohan
+                                               : Chara_Pan;
   if (eng::UiImage* img = BackImg.get()) img->picture = back;
   if (eng::UiImage* img = CharaImg.get()) img->picture = chara;
 }
 
 const std::vector<Sprite>& TransformManager_Ex::ItemPictures() const {
   switch (Current()) {
-    case Kind::boss:
+    case Kind::LastBoss:
       return boss_items;
-    case Kind::ramen:
+    case Kind::Ramen:
       return ramen_gohan_items;
     default:
       return pasta_pan_items;
@@ -116,7 +116,7 @@ int TransformManager_Ex::LastPosition() const {
 
 int TransformManager_Ex::CheckResult() {
   const Kind kind = Current();
-  const bool won = current_gage >= Threshold(kind, M::selectStage);
+  const bool won = EndingTypeOf(kind, M::selectStage, current_gage) == 1;
   if (won)
     if (const std::string key = WinKey(kind, M::selectStage); !key.empty())
       SaveData::SetInt(key, 1);
@@ -125,9 +125,9 @@ int TransformManager_Ex::CheckResult() {
 
 std::vector<bool> TransformManager_Ex::LookSides() const {
   switch (Current()) {
-    case Kind::boss:
+    case Kind::LastBoss:
       return {true, false};
-    case Kind::ramen:
+    case Kind::Ramen:
       return {true};
     default:
       return {false};

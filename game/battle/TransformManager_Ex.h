@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "game/battle/TransformBattle.h"
+#include "game/results/ItemCatalogue_Ex.h"
 
 namespace game {
 
 class TransformManager_Ex : public TransformBattle {
  public:
-  enum class Kind { ramen, pasta, boss };
+  using Kind = NoodleSide;
 
   // ---- the rules, shared with the tests ----
   // From the game-state fields: the boss first, then ramen or pasta.
@@ -27,6 +28,10 @@ class TransformManager_Ex : public TransformBattle {
   static int GageOf(Kind kind, const std::vector<int>& ids);
   // The gauge needed to beat the rival of rank `stage` (the boss has one).
   static int Threshold(Kind kind, int stage);
+  // 1 won, 3 lost.
+  static int EndingTypeOf(Kind kind, int stage, int gage) {
+    return gage >= Threshold(kind, stage) ? 1 : 3;
+  }
   // The key a win stores; empty when a rank has none.
   static std::string WinKey(Kind kind, int stage);
   static bool CountAllowed(int count) { return count >= 5 && count <= kMaxPut; }

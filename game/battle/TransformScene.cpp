@@ -8,16 +8,6 @@
 #include "game/results/ItemCatalogue.h"
 
 namespace game {
-namespace {
-
-template <std::size_t N>
-std::vector<Sprite> ItemPictures(const std::array<ItemEntry, N>& items) {
-  std::vector<std::string> keys;
-  for (const ItemEntry& item : items) keys.emplace_back(item.key);
-  return ItemSprites(keys);
-}
-
-}  // namespace
 
 void BuildTransformScene(eng::World& world) {
   EnsureLongLivedObjects(world);
@@ -27,10 +17,10 @@ void BuildTransformScene(eng::World& world) {
 
   m.Back_Gohan = BattlePicture("back_gohan");
   m.Back_Pan = BattlePicture("back_pan");
-  m.gohan_items = ItemPictures(ItemCatalogue::Items(true));
-  m.pan_items = ItemPictures(ItemCatalogue::Items(false));
-  m.omake_gohan_items = ItemPictures(ItemCatalogue::ChallengeItems(true));
-  m.omake_pan_items = ItemPictures(ItemCatalogue::ChallengeItems(false));
+  m.gohan_items = ItemSprites(ItemCatalogue::Items(true));
+  m.pan_items = ItemSprites(ItemCatalogue::Items(false));
+  m.omake_gohan_items = ItemSprites(ItemCatalogue::ChallengeItems(true));
+  m.omake_pan_items = ItemSprites(ItemCatalogue::ChallengeItems(false));
   m.Chara_Gohan = BattlePicture("chara_gohan");
   m.Chara_Pan = BattlePicture("chara_pan");
   m.RuleImg_Gohan = BattlePicture("rule_gohan");

@@ -7,20 +7,10 @@
 #include "game/common/MainController.h"
 
 namespace game {
-namespace {
-
-using Ex = TransformManager_Ex;
-
-std::vector<Sprite> ItemPictures(Ex::Kind kind) {
-  std::vector<std::string> keys;
-  for (int id = 0; id < Ex::ItemCount(kind); ++id) keys.push_back(Ex::OwnedKey(kind, id));
-  return ItemSprites(keys);
-}
-
-}  // namespace
 
 void BuildTransformScene_Ex(eng::World& world) {
   using M = MainController;
+  using Ex = TransformManager_Ex;
   EnsureLongLivedObjects(world);
   eng::Object& controller = world.create("TransformManager_Ex");
   Ex& m = controller.add<Ex>();
@@ -29,9 +19,9 @@ void BuildTransformScene_Ex(eng::World& world) {
   m.Back_Gohan = BattlePicture("ex_back_ramen");
   m.Back_Pan = BattlePicture("ex_back_pasta");
   m.Back_GohanPan = BattlePicture("ex_back_boss");
-  m.ramen_gohan_items = ItemPictures(Ex::Kind::ramen);
-  m.pasta_pan_items = ItemPictures(Ex::Kind::pasta);
-  m.boss_items = ItemPictures(Ex::Kind::boss);
+  m.ramen_gohan_items = ItemSprites(ItemCatalogue_Ex::Items(NoodleSide::Ramen));
+  m.pasta_pan_items = ItemSprites(ItemCatalogue_Ex::Items(NoodleSide::Pasta));
+  m.boss_items = ItemSprites(ItemCatalogue_Ex::Items(NoodleSide::LastBoss));
   m.Chara_Gohan = BattlePicture("chara_gohan");
   m.Chara_Pan = BattlePicture("chara_pan");
   m.Chara_GohanPan = BattlePicture("ex_chara_gohanpan");
@@ -46,9 +36,9 @@ void BuildTransformScene_Ex(eng::World& world) {
                m.RuleText_Pan_T);
 
   const Ex::Kind kind = Ex::KindOf(M::isboss, M::isramen);
-  const Sprite& back = kind == Ex::Kind::boss    ? m.Back_GohanPan
-                       : kind == Ex::Kind::ramen ? m.Back_Gohan
-                                                 : m.Back_Pan;
+  const Sprite& back = kind == Ex::Kind::LastBoss ? m.Back_GohanPan
+                       : kind == Ex::Kind::Ramen  ? m.Back_Gohan
+                                                  : m.Back_Pan;
   eng::Object& gage = BuildBattleScreen(
       world, m, {back, "ex_rule_food_ramen", "ex_rule_food_pasta", "ex_rule_text_01"});
   if (eng::Object* rule = m.CanvasRule.get())
