@@ -28,14 +28,17 @@ void BuildTransformScene_Ex(eng::World& world) {
   m.RuleImg_Gohan = BattlePicture("ex_rule_ramen");
   m.RuleImg_Pan = BattlePicture("ex_rule_pasta");
   m.RuleImg_GohanPan = BattlePicture("ex_rule_boss");
-  m.RuleText_Gohan = BattlePicture("rule_text_gohan");
-  LoadVariants("Buttle", "rule_text_gohan", m.RuleText_Gohan_E, m.RuleText_Gohan_K,
-               m.RuleText_Gohan_S, m.RuleText_Gohan_T);
+  // The boss is fought with rice and bread together; its card reads the rice
+  // side's line, so on this card that line names both.
+  const Ex::Kind kind = Ex::KindOf(M::isboss, M::isramen);
+  const char* gohan_line = kind == Ex::Kind::LastBoss ? "ex_rule_text_boss" : "rule_text_gohan";
+  m.RuleText_Gohan = BattlePicture(gohan_line);
+  LoadVariants("Buttle", gohan_line, m.RuleText_Gohan_E, m.RuleText_Gohan_K, m.RuleText_Gohan_S,
+               m.RuleText_Gohan_T);
   m.RuleText_Pan = BattlePicture("rule_text_pan");
   LoadVariants("Buttle", "rule_text_pan", m.RuleText_Pan_E, m.RuleText_Pan_K, m.RuleText_Pan_S,
                m.RuleText_Pan_T);
 
-  const Ex::Kind kind = Ex::KindOf(M::isboss, M::isramen);
   const Sprite& back = kind == Ex::Kind::LastBoss ? m.Back_GohanPan
                        : kind == Ex::Kind::Ramen  ? m.Back_Gohan
                                                   : m.Back_Pan;

@@ -76,6 +76,22 @@ out=$( (echo 'set CUSTOM_P 2147483647'; echo "$boss"; LAST=11 battle_ex boss 1; 
 [ "$out" = $'OKButton shown open\nCUSTOM_G=1\nCUSTOM_P=2147483647' ] || fail "the boss with a full counter: $out"
 [ "$(ls "$dir/fullboss" | grep customize_ | tr '\n' ' ')" = "customize_g_1.png " ] || fail "the boss's looks: $(ls "$dir/fullboss")"
 
+# The card and the stage by kind and language: the card's picture and rival,
+# the side's line (the boss's names both sides), the noodle line, and once
+# started the background and the character.
+for c in "ramen 22 ex_rule_ramen RuleFood_Gohan rule_text_gohan ex_rule_text_01 ex_back_ramen chara_gohan" \
+  "pasta 10 ex_rule_pasta RuleFood_Pan e_rule_text_pan e_ex_rule_text_01 ex_back_pasta chara_pan" \
+  "boss 23 ex_rule_boss RuleFood_GohanPan k_ex_rule_text_boss k_ex_rule_text_01 ex_back_boss ex_chara_gohanpan" \
+  "boss 40 ex_rule_boss RuleFood_GohanPan s_ex_rule_text_boss s_ex_rule_text_01 ex_back_boss ex_chara_gohanpan" \
+  "ramen 41 ex_rule_ramen RuleFood_Gohan t_rule_text_gohan t_ex_rule_text_01 ex_back_ramen chara_gohan"; do
+  set -- $c
+  out=$(battle_ex "$1" 1 | sed '/tap StartButton/i show RuleImg\nshow RuleFood_Gohan\nshow RuleFood_Pan\nshow RuleFood_GohanPan\nshow RuleText\nshow RuleText_01' |
+    sed '$a show BackImg\nshow CharaImg' | run "card-$1$2" "$2" |
+    sed 's/^{"name":"\([^"]*\)","active":\([a-z]*\),"text":[^,]*,"picture":"\{0,1\}\([^",]*\)"\{0,1\},.*/\1 \2 \3/' |
+    awk '$2 == "true" { print ($1 ~ /^RuleFood/ ? $1 : $3) }' | tr '\n' ' ')
+  [ "$out" = "$3 $4 $5 $6 $7 $8 " ] || fail "the $1 card in language $2: $out"
+done
+
 # Back goes to the noodle stage select with its sound.
 out=$( (battle_ex ramen 1; printf '%s\n' 'sounds' 'tap BackButton' 'wait 0.1' 'sounds' 'scene') | run back)
 went_to SelectStageScene_Ex "$out" || fail "back: $out $(cat "$dir/err")"
