@@ -10,6 +10,14 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << *why << "\n" << app::kUsage;
     return 2;
   }
+  if (options.info == app::Options::Info::help) {
+    std::cout << app::kUsage << "\n" << app::kHelp;
+    return 0;
+  }
+  if (options.info == app::Options::Info::version) {
+    std::cout << "gohanpan " << GP_VERSION << "\n";
+    return 0;
+  }
   options.asset_root = app::find_asset_root(argv[0]);
   app::Runtime runtime(options);
   if (options.script) return runtime.run_script();

@@ -8,6 +8,9 @@
 namespace app {
 
 struct Options {
+  // --help or --version: print it and leave without starting the game.
+  enum class Info { none, help, version };
+  Info info = Info::none;
   bool headless = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::filesystem::path> data_dir;
@@ -23,5 +26,6 @@ struct Options {
 std::optional<std::string> parse_options(int argc, char** argv, Options& out);
 
 extern const char* const kUsage;
+extern const char* const kHelp;
 
 }  // namespace app

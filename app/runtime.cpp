@@ -14,6 +14,7 @@
 #include "engine/automation/render_commands.h"
 #include "engine/automation/ui_commands.h"
 #include "engine/core/log.h"
+#include "engine/platform/desktop_window.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_system.h"
@@ -54,6 +55,8 @@ Runtime::Runtime(const Options& options) : options_(options) {
   world_->provide(fields_);
   world_->provide(audio_);
   open_screen();
+  lifecycle_ = std::make_unique<eng::Lifecycle>(*world_, audio_);
+  world_->provide(*lifecycle_);
   eng::add_play_services(*world_, options.headless ? "" : "xdg-open");
   sdk::install_services(*world_, sdk::load_service_settings(sdk::settings_file(options.asset_root)),
                         data_dir_);
@@ -79,6 +82,7 @@ void Runtime::open_screen() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
       h = std::max(480, mode.h * 9 / 10);
     open = renderer.open_window("Gohan & Pan", h * 9 / 16, h, true);
+    eng::set_window_icon(renderer.window(), options_.asset_root / "Images/Icon/gohanpan_128.png");
   }
   if (!open) eng::log::error("no screen to draw on; the game runs without pictures");
   auto& resources = world_->add_service<eng::Resources>(renderer);
@@ -90,9 +94,9 @@ void Runtime::open_screen() {
 std::filesystem::path find_asset_root(const char* argv0) {
   std::error_code ec;
   const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-  const auto beside =
-      (ec ? std::filesystem::path(argv0) : exe).parent_path().parent_path() / "assets";
-  if (std::filesystem::is_directory(beside, ec)) return beside;
+  const auto prefix = (ec ? std::filesystem::path(argv0) : exe).parent_path().parent_path();
+  for (const auto& root : {prefix / "assets", prefix / "share" / "gohanpan"})
+    if (std::filesystem::is_directory(root / "Images", ec)) return root;
   return GP_ASSET_DIR;
 }
 
@@ -120,11 +124,21 @@ int Runtime::run_window() {
   }
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  SDL_Window* window = world_->service<eng::Renderer>()->window();
   for (bool running = true; running;) {
     auto* input = world_->service<eng::Input>();
-    for (SDL_Event e; SDL_PollEvent(&e);) {
+    auto handle = [&](const SDL_Event& e) {
       if (e.type == SDL_QUIT) running = false;
+      lifecycle_->handle(e);
+      if (eng::handle_fullscreen_keys(window, e)) return;
       if (input) input->handle_sdl_event(e);
+    };
+    for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+    if (lifecycle_->away()) {
+      // Nothing to draw and no time to keep: sleep until the player is back.
+      if (SDL_Event e; SDL_WaitEvent(&e)) handle(e);
+      last = SDL_GetPerformanceCounter();
+      continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / freq);

@@ -8,6 +8,7 @@
 #include "engine/automation/fields.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
+#include "engine/platform/lifecycle.h"
 #include "engine/store/save_store.h"
 
 namespace app {
@@ -33,12 +34,14 @@ class Runtime {
   std::unique_ptr<eng::SaveStore> store_;
   eng::Fields fields_;
   eng::Audio audio_;
+  std::unique_ptr<eng::Lifecycle> lifecycle_;
   // Last: torn down first, while the services its objects use still exist.
   std::unique_ptr<eng::World> world_;
 };
 
 // Where the baked pictures and sounds are: next to the binary's build folder
-// when it has one, else where the build put them.
+// when it has one, else in the share folder of the prefix it is installed in,
+// else where the build put them.
 std::filesystem::path find_asset_root(const char* argv0);
 
 }  // namespace app
