@@ -15,6 +15,17 @@ Sprite BattlePicture(const std::string& name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
+void LoadSides(TransformBattle& m, const std::string& gohan_line) {
+  m.Chara_Gohan = BattlePicture("chara_gohan");
+  m.Chara_Pan = BattlePicture("chara_pan");
+  m.RuleText_Gohan = BattlePicture(gohan_line);
+  LoadVariants(kFolder, gohan_line, m.RuleText_Gohan_E, m.RuleText_Gohan_K, m.RuleText_Gohan_S,
+               m.RuleText_Gohan_T);
+  m.RuleText_Pan = BattlePicture("rule_text_pan");
+  LoadVariants(kFolder, "rule_text_pan", m.RuleText_Pan_E, m.RuleText_Pan_K, m.RuleText_Pan_S,
+               m.RuleText_Pan_T);
+}
+
 std::vector<Sprite> ItemSprites(std::span<const ItemEntry> items) {
   std::vector<Sprite> pictures;
   for (const ItemEntry& item : items)

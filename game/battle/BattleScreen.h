@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
+#include "game/common/LongLivedObjects.h"
 #include "game/results/ItemCatalogue.h"
 #include "game/shell/title/ScreenParts.h"
-
-namespace eng {
-class World;
-}
 
 namespace game {
 
@@ -25,7 +23,19 @@ struct BattleArt {
   std::string rule_text_01;
 };
 
+// The battle's controller on a fresh scene, the long-lived objects beside it.
+template <class T>
+T& MakeBattleController(eng::World& world, const char* name) {
+  EnsureLongLivedObjects(world);
+  T& m = world.create(name).add<T>();
+  world.set_controller(m);
+  return m;
+}
+
 Sprite BattlePicture(const std::string& name);
+// The two sides as every battle shows them: their characters, and their
+// lines on the rule card in the five languages (the rice side's as named).
+void LoadSides(TransformBattle& m, const std::string& gohan_line);
 // The items' pictures, in the items' order.
 std::vector<Sprite> ItemSprites(std::span<const ItemEntry> items);
 

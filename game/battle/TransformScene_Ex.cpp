@@ -3,7 +3,6 @@
 #include "engine/core/world.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/TransformManager_Ex.h"
-#include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 
 namespace game {
@@ -11,10 +10,7 @@ namespace game {
 void BuildTransformScene_Ex(eng::World& world) {
   using M = MainController;
   using Ex = TransformManager_Ex;
-  EnsureLongLivedObjects(world);
-  eng::Object& controller = world.create("TransformManager_Ex");
-  Ex& m = controller.add<Ex>();
-  world.set_controller(m);
+  Ex& m = MakeBattleController<Ex>(world, "TransformManager_Ex");
 
   m.Back_Gohan = BattlePicture("ex_back_ramen");
   m.Back_Pan = BattlePicture("ex_back_pasta");
@@ -22,8 +18,6 @@ void BuildTransformScene_Ex(eng::World& world) {
   m.ramen_gohan_items = ItemSprites(ItemCatalogue_Ex::Items(NoodleSide::Ramen));
   m.pasta_pan_items = ItemSprites(ItemCatalogue_Ex::Items(NoodleSide::Pasta));
   m.boss_items = ItemSprites(ItemCatalogue_Ex::Items(NoodleSide::LastBoss));
-  m.Chara_Gohan = BattlePicture("chara_gohan");
-  m.Chara_Pan = BattlePicture("chara_pan");
   m.Chara_GohanPan = BattlePicture("ex_chara_gohanpan");
   m.RuleImg_Gohan = BattlePicture("ex_rule_ramen");
   m.RuleImg_Pan = BattlePicture("ex_rule_pasta");
@@ -32,12 +26,7 @@ void BuildTransformScene_Ex(eng::World& world) {
   // side's line, so on this card that line names both.
   const Ex::Kind kind = Ex::KindOf(M::isboss, M::isramen);
   const char* gohan_line = kind == Ex::Kind::LastBoss ? "ex_rule_text_boss" : "rule_text_gohan";
-  m.RuleText_Gohan = BattlePicture(gohan_line);
-  LoadVariants("Buttle", gohan_line, m.RuleText_Gohan_E, m.RuleText_Gohan_K, m.RuleText_Gohan_S,
-               m.RuleText_Gohan_T);
-  m.RuleText_Pan = BattlePicture("rule_text_pan");
-  LoadVariants("Buttle", "rule_text_pan", m.RuleText_Pan_E, m.RuleText_Pan_K, m.RuleText_Pan_S,
-               m.RuleText_Pan_T);
+  LoadSides(m, gohan_line);
 
   const Sprite& back = kind == Ex::Kind::LastBoss ? m.Back_GohanPan
                        : kind == Ex::Kind::Ramen  ? m.Back_Gohan
