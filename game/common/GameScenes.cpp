@@ -5,6 +5,7 @@
 #include "engine/automation/fields.h"
 #include "engine/core/world.h"
 #include "game/battle/TransformScene.h"
+#include "game/battle/TransformScene_Ex.h"
 #include "game/common/GameContext.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
@@ -77,6 +78,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_TRANSFORM, BuildTransformScene);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "01", BuildGohanExStage01);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "02", BuildGohanExStage02);
+  world.scenes().add(Util::SCENE_TRANSFORM_EX, BuildTransformScene_Ex);
 }
 
 }  // namespace game
