@@ -1,11 +1,17 @@
 #include "game/menu/MenuManager_Ex.h"
 
+#include "engine/core/object.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
+#include "game/menu/SpawnTab.h"
 
 namespace game {
 
 using M = MainController;
+
+MenuManager_Ex::MenuManager_Ex() {
+  expose("SelectZukan", [this] { SelectSecond(); });
+}
 
 const char* MenuManager_Ex::BackScene(int backType) const {
   if (!M::ismenmode) return MenuManager::BackScene(backType);
@@ -20,6 +26,20 @@ bool MenuManager_Ex::StartSide() const {
 int MenuManager_Ex::ItemList() const {
   if (M::isomakemode) return MenuTabItems::kChallengeList;
   return M::isboss ? MenuTabItems::kLastBossList : MenuTabItems::kNoodleList;
+}
+
+eng::Object* MenuManager_Ex::SecondTab() const {
+  const MenuTabZukan_Ex* tab = TabZukanObj.get();
+  return tab ? &tab->object() : nullptr;
+}
+
+void MenuManager_Ex::SetSecond() {
+  if (!isInitChosyoku) {
+    isInitChosyoku = true;
+    TabZukanObj = SpawnTab<MenuTabZukan_Ex>(TabZukanTemplate, TabParent_Zukan);
+  }
+  // The book is the same for both sides: only its first fill counts.
+  if (MenuTabZukan_Ex* tab = TabZukanObj.get()) tab->SetZukans();
 }
 
 }  // namespace game
