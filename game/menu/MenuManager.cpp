@@ -111,7 +111,6 @@ void MenuManager::SetItems() {
     TabItemObj = tab;
     isInitItem = true;
     if (tab) {
-      tab->current_list = ItemList();
       tab->onSelect = [ref = eng::Ref<MenuManager>(this)](const ItemEntry& item) {
         if (MenuManager* menu = ref.get()) menu->ItemImgBig(item);
       };

@@ -56,6 +56,7 @@ class MenuManager : public eng::Behaviour {
   eng::Ref<MenuTabHenshin> TabHenshinObj;
   bool isInitHenin = false;
   eng::Ref<eng::Object> TabParent_Item;
+  // The items tab picks its list by the mode the menu was opened in.
   eng::Prefab TabItemTemplate;
   eng::Ref<MenuTabItems> TabItemObj;
   bool isInitItem = false;
@@ -96,8 +97,6 @@ class MenuManager : public eng::Behaviour {
   void start() override;
   // The side shown first.
   virtual bool StartSide() const;
-  // The items list of the mode the menu was opened in.
-  virtual int ItemList() const { return MenuTabItems::kMainList; }
 
   // The second tab's object once made, its making and filling for the side
   // on show (SetTyoshoku here), and the pictures it enlarges: false when it

@@ -23,11 +23,6 @@ bool MenuManager_Ex::StartSide() const {
   return M::ismenmode ? (M::isboss || M::isramen) : M::ismodegohan;
 }
 
-int MenuManager_Ex::ItemList() const {
-  if (M::isomakemode) return MenuTabItems::kChallengeList;
-  return M::isboss ? MenuTabItems::kLastBossList : MenuTabItems::kNoodleList;
-}
-
 eng::Object* MenuManager_Ex::SecondTab() const {
   const MenuTabZukan_Ex* tab = TabZukanObj.get();
   return tab ? &tab->object() : nullptr;

@@ -21,7 +21,6 @@ class MenuManager_Ex : public MenuManager {
 
  protected:
   bool StartSide() const override;
-  int ItemList() const override;
   eng::Object* SecondTab() const override;
   void SetSecond() override;
   bool SecondStale() const override { return false; }

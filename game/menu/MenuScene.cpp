@@ -75,7 +75,7 @@ eng::Object& BuildFrame(eng::World& world, MenuManager& m, const char* second_ta
 
   // The tabs' places; each tab is made from its template when first opened.
   m.TabParent_Item = eng::Ref<eng::Object>(&Element(ui, "TabParent_Item", kTabArea));
-  m.TabItemTemplate = ItemsTabTemplate();
+  m.TabItemTemplate = ex ? ItemsTabTemplate_Ex() : ItemsTabTemplate();
   eng::Object& second = Element(ui, second_parent, kTabArea);
   m.TabPrent_Henshin = eng::Ref<eng::Object>(&Element(ui, "TabPrent_Henshin", kTabArea));
   m.TabHenshinTemplate = HenshinTabTemplate(ex);

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/menu/MenuTabChosyoku.h"
 #include "game/menu/MenuTabHenshin_Ex.h"
-#include "game/menu/MenuTabItems.h"
+#include "game/menu/MenuTabItems_Ex.h"
 #include "game/menu/SpawnTab.h"
 #include "game/shell/title/ScreenParts.h"
 
@@ -127,6 +127,25 @@ eng::Prefab ItemsTabTemplate() {
             FillParent(root);
             MenuTabItems& tab = root.add<MenuTabItems>();
             tab.ContentsParent = eng::Ref<eng::Object>(&FullElement(root, "ContentsParent"));
+          }};
+}
+
+eng::Prefab ItemsTabTemplate_Ex() {
+  return {"TabItemObj", [](eng::Object& root) {
+            FillParent(root);
+            MenuTabItems_Ex& tab = root.add<MenuTabItems_Ex>();
+            tab.bgs = {Menu("items_board_main"), Menu("items_board_men"), Menu("items_board_boss")};
+            // The grid goes under the board's title.
+            tab.gridLeft = 14;
+            tab.gridTop = 150;
+            tab.ContentsParent = eng::Ref<eng::Object>(
+                &Image(root, "ContentsParent", {0, 0, 912, 1300}, tab.bgs[0]).object());
+            tab.LeftBtn = &ButtonImage(root, "LeftBtn", {30, 8, 110, 110}, Menu("arrow_left"), tab,
+                                       "SelectLeft");
+            tab.RightBtn = &ButtonImage(root, "RightBtn", {772, 8, 110, 110}, Menu("arrow_right"),
+                                        tab, "SelectRight");
+            tab.LeftBtn->object().set_active(false);
+            tab.RightBtn->object().set_active(false);
           }};
 }
 

@@ -8,6 +8,9 @@ namespace game {
 
 // The items grid (MenuTabItems).
 eng::Prefab ItemsTabTemplate();
+// The challenge and noodle menu's items grid on its board, with the arrows
+// between the noodle tools and the last boss's weapons (MenuTabItems_Ex).
+eng::Prefab ItemsTabTemplate_Ex();
 // The four breakfast frames (MenuTabChosyoku).
 eng::Prefab ChosyokuTabTemplate();
 // The looks album (MenuTabHenshin); in the challenge and noodle menu on its
