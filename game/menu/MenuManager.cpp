@@ -48,6 +48,15 @@ MenuManager::MenuManager() {
   expose_int("RewardFinish", [this](int success) { RewardFinish(success != 0); });
   expose("HintClose", [this] { HintClose(); });
   expose("PushBackSelectButton", [this] { PushBackSelectButton(); });
+  // The album's arrows by name too, so the console can press one the page
+  // has hidden.
+  expose("HenshinLeft", [this] { PressTab(TabHenshinObj.get(), "HenshinLeft"); });
+  expose("HenshinRight", [this] { PressTab(TabHenshinObj.get(), "HenshinRight"); });
+}
+
+void MenuManager::PressTab(eng::Behaviour* tab, const char* op) {
+  if (isRewardPlaying || !tab || !tab->object().active()) return;
+  tab->call(op);
 }
 
 const char* MenuManager::BackScene(int backType) const {

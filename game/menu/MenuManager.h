@@ -111,6 +111,8 @@ class MenuManager : public eng::Behaviour {
 
   void SetHenshin();
   void PlaySE(int type);
+  // An operation of a tab on show, as its own button calls it.
+  void PressTab(eng::Behaviour* tab, const char* op);
   // Lit tab names show which tab is open.
   void ShowTabNames();
 

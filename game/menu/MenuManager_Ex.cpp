@@ -11,6 +11,15 @@ using M = MainController;
 
 MenuManager_Ex::MenuManager_Ex() {
   expose("SelectZukan", [this] { SelectSecond(); });
+  // The arrows of the tab on show (the items lists or the book's pages).
+  for (const char* op : {"SelectLeft", "SelectRight"}) {
+    expose(op, [this, op] {
+      if (current_tab == kTabSecond)
+        PressTab(TabZukanObj.get(), op);
+      else if (current_tab == kTabItems)
+        PressTab(TabItemObj.get(), op);
+    });
+  }
 }
 
 const char* MenuManager_Ex::BackScene(int backType) const {
