@@ -2,20 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
+#include "game/common/CustomLookFile.h"
 #include "game/common/GameContext.h"
 
 namespace game {
 
-const char* CustomLook::CounterKey(bool gohan) {
-  return gohan ? "CUSTOM_G" : "CUSTOM_P";
-}
-
-std::string CustomLook::FileName(bool gohan, int n) {
-  return std::string(gohan ? "customize_g_" : "customize_p_") + std::to_string(n) + ".png";
-}
-
 std::optional<int> CustomLook::NextNumber(bool gohan) {
-  const char* key = CounterKey(gohan);
+  const char* key = CustomLookFile::CounterKey(gohan);
   const int count = SaveData::GetInt(key, 0);
   if (count < 0) {
     eng::log::error(std::string(key) + " holds " + std::to_string(count) +
@@ -31,7 +24,7 @@ std::optional<int> CustomLook::NextNumber(bool gohan) {
 }
 
 bool CustomLook::Write(const eng::Image& look, bool gohan, int n) {
-  const std::filesystem::path path = Platform::DataFolder() / FileName(gohan, n);
+  const std::filesystem::path path = Platform::DataFolder() / CustomLookFile::FileName(gohan, n);
   if (look.empty() || !eng::save_png(look, path)) {
     eng::log::error("the custom look could not be kept: " + path.string());
     return false;
@@ -40,7 +33,7 @@ bool CustomLook::Write(const eng::Image& look, bool gohan, int n) {
 }
 
 void CustomLook::Record(bool gohan, int n) {
-  SaveData::SetInt(CounterKey(gohan), n);
+  SaveData::SetInt(CustomLookFile::CounterKey(gohan), n);
 }
 
 }  // namespace game

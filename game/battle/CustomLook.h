@@ -1,8 +1,8 @@
 #pragma once
-// A custom look: the decorated character a battle keeps as a numbered PNG in
-// the data folder, "customize_g_<n>.png" for rice and "customize_p_<n>.png"
-// for bread, counted by "CUSTOM_G" and "CUSTOM_P". The albums show pictures 1
-// to the counter, so the counter is raised only once its picture is there.
+// Keeping a custom look: the decorated character a battle saves as a
+// numbered PNG in the data folder (names and counters in CustomLookFile, which
+// reads them back). The albums show pictures 1 to the counter, so the counter
+// is raised only once its picture is there.
 #include <optional>
 #include <string>
 
@@ -12,8 +12,6 @@ namespace game {
 
 class CustomLook {
  public:
-  static const char* CounterKey(bool gohan);
-  static std::string FileName(bool gohan, int n);
   // The number the side's next look takes; nothing (logged) when the counter
   // is at its largest value or holds no count at all.
   static std::optional<int> NextNumber(bool gohan);

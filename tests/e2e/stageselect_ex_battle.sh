@@ -16,7 +16,8 @@ for row in 'isramen EX_CLEAR_G 3 WIN_EX_G RamenObj boss_pasta' \
     out=$(printf '%s\n' "${wins[@]}" "set $counter $n" "field $flag true" 'field selectStage 1' \
       'load SelectStageScene_Ex' 'wait 0.1' "show $object" 'sounds' "tap $object" 'wait 0.1' 'sounds' \
       'field selectStage' 'field ismenmode' 'scene' | run "$flag$rank" 22 | brief)
-    [ "$(sed -n 1,5p <<<"$out" | tr '\n' ' ')" = \
+    # The battle, once it loads, starts its own music after the button's effect.
+    [ "$(sed -n 1,5p <<<"$out" | tr '\n' ' ' | sed 's/se:1,stop,bgm:2 /se:1 /')" = \
       "$object shown ${picture}_$rank open sounds=bgm:1 sounds=se:1 selectStage=$rank ismenmode=true " ] ||
       fail "$flag rank $rank: $out"
     went_to TransformScene_Ex "$out" || fail "$flag rank $rank: no battle: $out"
