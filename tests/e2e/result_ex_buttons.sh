@@ -4,7 +4,6 @@
 # select through an interstitial or at once, the collection and back again,
 # and the pasta clear's post.
 source "$(dirname "$0")/lib.bash"
-# A Japanese device: the share texts below are the Japanese ones.
 run() { "$game" --headless --script - --data-dir "$dir/D" --lang 22 2>"$dir/err"; }
 stayed() { grep -qx "scene=ResultScene_Ex" <<<"$1" && ! grep -q "does not exist" "$dir/err"; }
 # A game over on the second last-boss stage, a second after the launch (the

@@ -4,7 +4,7 @@
 # clear with item 1; a negative score is a game over; the play log is named
 # after the side; a clear raises the side's counter but never lowers it.
 source "$(dirname "$0")/lib.bash"
-run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
+run() { "$game" --headless --script - --data-dir "$dir/D" --lang 22 2>"$dir/err"; }
 active() { sed -n 's/.*"active":\([a-z]*\).*/\1/p' <<<"$1"; }
 flags() {  # the side's three flags
   case $1 in

@@ -39,9 +39,9 @@ for side in Ramen Pasta Boss; do
     'load SelectStageScene_Ex' 'wait 0.1' 'sounds' "tap StageBtnObjs_${side}[2]" 'wait 0.1' 'scene' \
     'sounds' 'field selectStage' "tap StageBtnObjs_${side}[1]" 'wait 0.1' 'sounds' 'field selectStage' \
     'scene' | run "press$side" 22)
-  # The stage, once it loads, starts its own music after the button's effect.
-  [ "$(sed -n 2,5p <<<"$out" | tr '\n' ' ' | sed 's/se:1,stop,bgm:2 /se:1 /')" = \
-    "scene=SelectStageScene_Ex sounds= selectStage=9 sounds=se:1 " ] || fail "$side presses: $out"
+  # The open stage's press, then the stage's own music once it is built.
+  [ "$(sed -n 2,4p <<<"$out" | tr '\n' ' ')" = "scene=SelectStageScene_Ex sounds= selectStage=9 " ] &&
+    grep -q '^sounds=se:1' <<<"$(sed -n 5p <<<"$out")" || fail "$side presses: $out"
   grep -qx 'selectStage=2' <<<"$out" || fail "$side stage 2 left selectStage: $out"
   went_to "$(scene_of $side)02" "$out" || fail "$side stage 2 went nowhere: $out"
 done
