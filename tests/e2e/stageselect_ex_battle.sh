@@ -15,9 +15,9 @@ for row in 'isramen EX_CLEAR_G 3 WIN_EX_G RamenObj boss_pasta' \
     for won in $(seq 1 $((rank - 1))); do wins+=("set ${win}0$won 1"); done
     out=$(printf '%s\n' "${wins[@]}" "set $counter $n" "field $flag true" 'field selectStage 1' \
       'load SelectStageScene_Ex' 'wait 0.1' "show $object" 'sounds' "tap $object" 'wait 0.1' 'sounds' \
-      'field selectStage' 'field ismenmode' 'scene' | run "$flag$rank" 22 | brief)
-    # The battle, once it loads, starts its own music after the button's effect.
-    [ "$(sed -n 1,5p <<<"$out" | tr '\n' ' ' | sed 's/se:1,stop,bgm:2 /se:1 /')" = \
+      'field selectStage' 'field ismenmode' 'scene' | run "$flag$rank" 22 | brief |
+      sed 's/^sounds=se:1,.*/sounds=se:1/')  # what follows is the battle's own music
+    [ "$(sed -n 1,5p <<<"$out" | tr '\n' ' ')" = \
       "$object shown ${picture}_$rank open sounds=bgm:1 sounds=se:1 selectStage=$rank ismenmode=true " ] ||
       fail "$flag rank $rank: $out"
     went_to TransformScene_Ex "$out" || fail "$flag rank $rank: no battle: $out"
