@@ -8,6 +8,7 @@
 #include "game/battle/ButtleHintView.h"
 #include "game/battle/ButtleLoseView.h"
 #include "game/common/AdManager.h"
+#include "game/common/CustomLookFile.h"
 #include "game/common/GameContext.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
@@ -343,7 +344,12 @@ void EndingManager::SetAlpha() {
 void EndingManager::ShowCustom() {
   eng::UiImage* image = CustomChara.get();
   if (!image) return;
-  image->picture = nullptr;
+  const Mode mode = CurrentMode();
+  const bool gohan = mode == Mode::LastBoss || (mode == Mode::Noodle ? M::isModeRamen()
+                                                                      : M::isModeGohan());
+  // The look the battle has just kept is the side's newest. One that cannot
+  // be read leaves the image without a picture, and page 1 goes on without it.
+  image->picture = CustomLookFile::Load(gohan, CustomLookFile::Count(gohan));
 }
 
 // ---- the result -------------------------------------------------------------

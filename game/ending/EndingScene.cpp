@@ -147,7 +147,7 @@ void ResultPanels(eng::Object& screen, EndingManager& m) {
   m.win_img = InLanguage("stamp_win");
   m.lose_img = InLanguage("stamp_lose");
   m.draw_img = InLanguage("stamp_draw");
-  eng::UiImage& stamp = Words(screen, "ResultAnim", {700, 90, 340, 340});
+  eng::UiImage& stamp = Words(screen, "ResultAnim", {700, 760, 340, 340});
   stamp.object().set_active(false);
   m.ResultAnim = &stamp;
 }
@@ -209,10 +209,10 @@ void BuildEndingScene(eng::World& world) {
   ButtonImage(screen, "TapScreen", {0, 0, 1080, 1920}, nullptr, m, "TapScreen").color = {1, 1, 1,
                                                                                           0};
   Messages(m);
-  m.MessageImg01 = &Words(screen, "MessageImg01", {60, 1360, 960, 400});
+  m.MessageImg01 = &Words(screen, "MessageImg01", {60, 1330, 960, 400});
   m.MessageImg02_Flame =
-      &Words(screen, "MessageImg02_Flame", {40, 130, 1000, 440}, Picture("msg_frame"));
-  m.MessageImg02 = &Words(screen, "MessageImg02", {60, 150, 960, 400});
+      &Words(screen, "MessageImg02_Flame", {40, 160, 1000, 440}, Picture("msg_frame"));
+  m.MessageImg02 = &Words(screen, "MessageImg02", {60, 180, 960, 400});
   m.CustomChara = &Words(screen, "CustomChara", {190, 640, 700, 700});
 
   m.end_03_anim = &Words(screen, "end_03_anim", {0, 480, 1080, 960}, Picture("end_03_anim"));
@@ -223,7 +223,7 @@ void BuildEndingScene(eng::World& world) {
   m.end_04 = &Words(screen, "end_04", {60, 760, 960, 400});
 
   ResultPanels(screen, m);
-  m.StartButton = &ButtonImage(screen, "StartButton", {890, 1560, 160, 160}, Picture("btn_tap"), m,
+  m.StartButton = &ButtonImage(screen, "StartButton", {24, 20, 130, 130}, Picture("btn_tap"), m,
                                "TapScreen")
                        .object();
   NextViews(screen, m);
