@@ -147,7 +147,7 @@ void ResultPanels(eng::Object& screen, EndingManager& m) {
   m.win_img = InLanguage("stamp_win");
   m.lose_img = InLanguage("stamp_lose");
   m.draw_img = InLanguage("stamp_draw");
-  eng::UiImage& stamp = Words(screen, "ResultAnim", {700, 760, 340, 340});
+  eng::UiImage& stamp = Words(screen, "ResultAnim", {720, 690, 320, 320});
   stamp.object().set_active(false);
   m.ResultAnim = &stamp;
 }
