@@ -616,12 +616,12 @@ void EndingManager::SelectNext() {
     } else if (M::isModeBoss()) {
       world().load_scene(Util::SCENE_EX_STAGE_SELECT);
     } else if (LastBossStep == 4) {
-      NoodleModeOnly();
+      M::NoodleModeOnly();
       world().load_scene(Util::SCENE_EX_MODE_SELECT);
     } else {
       if (stage12) {
         const bool ramen = M::isModeRamen();
-        NoodleModeOnly();
+        M::NoodleModeOnly();
         if (ramen)
           M::isModeRamen(true);
         else
@@ -630,17 +630,6 @@ void EndingManager::SelectNext() {
       world().load_scene(Util::SCENE_EX_STAGE_SELECT);
     }
   });
-}
-
-void EndingManager::NoodleModeOnly() {
-  M::isModeGohan(false);
-  M::isModeOmake(false);
-  M::isModePenne(false);
-  M::isModeHiyashi(false);
-  M::isModePasta(false);
-  M::isModeBoss(false);
-  M::isModeRamen(false);
-  M::isModeMen(true);
 }
 
 void EndingManager::SelectNext02() {

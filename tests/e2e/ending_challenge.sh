@@ -3,12 +3,6 @@
 # breakfast and goes to the title without a next view; later wins and losses
 # go back to the stage select.
 source "$(dirname "$0")/ending_lib.bash"
-to_leave="$page0
-$page1
-$page2
-$page3
-$page4
-$leave"
 
 out=$( (ending isomakemode=true ismodegohan=false ending_type=1; printf '%s\n' "$page0" 'show MessageImg01' \
   "$page1" 'show MessageImg02' "$page2" "$page3" "$page4" 'show End05_Result_OK_P_W' 'show ResultAnim' \

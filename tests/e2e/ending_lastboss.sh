@@ -3,12 +3,6 @@
 # to "ed_2", which stores the boss's defeat; the arrow then leads to the
 # noodle stage select. Lost, the stage select comes at once.
 source "$(dirname "$0")/ending_lib.bash"
-to_leave="$page0
-$page1
-$page2
-$page3
-$page4
-$leave"
 
 out=$( (ending ismenmode=true isboss=true ending_type=1; printf '%s\n' "$page0" 'show MessageImg01' \
   "$page1" 'show MessageImg02' "$page2" "$page3" "$page4" 'show End05_Result_EXLB_W' 'show ResultAnim' \

@@ -6,11 +6,6 @@
 # in the device's language, and in a language the game does not know, the
 # unprefixed pictures.
 source "$(dirname "$0")/ending_lib.bash"
-to_result="$page0
-$page1
-$page2
-$page3
-$page4"
 
 out=$( (ending ismodegohan=true ending_type=3; printf '%s\n' "$to_result" 'show End05_Result' \
   'show ResultAnim' 'show End05_Result_G_L' 'show End05_Result_P_L' 'show HintBtn' 'show Retry' \

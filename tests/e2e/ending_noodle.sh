@@ -6,12 +6,6 @@
 # step 2 until the other side has won its third battle too; otherwise it
 # reaches step 4, opens the last boss and leads to the noodle side select.
 source "$(dirname "$0")/ending_lib.bash"
-to_leave="$page0
-$page1
-$page2
-$page3
-$page4
-$leave"
 step='wait 1.1'
 show_view() { printf '%s\n' 'show NextViewChara' 'show NextViewTxt' 'show NextView' 'show NextBtn01' 'show NextBtn02'; }
 # "chara text back 01|02" of the five show lines of the view
