@@ -160,7 +160,8 @@ void EndingManager::FinishFade() {
 
 void EndingManager::TapScreen() {
   const FadeController* fader = Fader();
-  if ((fader && fader->Busy()) || isProcessing) return;
+  // Nor is the page turned under a hint video.
+  if ((fader && fader->Busy()) || isProcessing || isRewardPlaying) return;
   PlaySE(1);
   Ending();
 }
@@ -689,6 +690,7 @@ void EndingManager::StartReleaseRun() {
 // ---- retry and hint ---------------------------------------------------------
 
 void EndingManager::SelectRetry() {
+  if (isRewardPlaying) return;
   PlaySE(1);
   world().load_scene(M::isModeMen() ? Util::SCENE_TRANSFORM_EX : Util::SCENE_TRANSFORM);
 }

@@ -10,7 +10,8 @@ source "$(dirname "$0")/ending_lib.bash"
 out=$( (ending ismodegohan=true ending_type=3; printf '%s\n' "$to_result" 'show End05_Result' \
   'show ResultAnim' 'show End05_Result_G_L' 'show End05_Result_P_L' 'show HintBtn' 'show Retry' \
   'ads rewarded none' 'sounds' 'tap HintBtn' 'wait 0.1' 'ads' 'sounds' 'show hintView' \
-  'ads rewarded ready' 'tap HintBtn' 'tap HintBtn' 'ads' 'ads finish early' 'wait 0.1' 'show hintView' \
+  'ads rewarded ready' 'tap HintBtn' 'tap HintBtn' 'tap Retry' 'call TapScreen' 'wait 3' 'ads' \
+  'ads finish early' 'wait 0.1' 'show hintView' \
   'ads rewarded ready' 'tap HintBtn' 'ads finish earned' 'wait 0.1' 'show hintView' 'show HintImg' \
   'tap CloseHintButton' 'show hintView' 'ads rewarded none' 'tap HintBtn' 'wait 0.1' 'ads' \
   'show hintView' 'tap CloseHintButton' 'sounds' 'tap Retry' 'wait 0.1' 'sounds' 'scene') | run lose)
@@ -26,7 +27,8 @@ next  # the pages' sounds
 next; grep -q 'showing:none' <<<"$line" || fail "a video with none ready: $line"
 next; [ "$line" = "sounds=se:1" ] || fail "the hint press: $line"
 next; active "$line" && fail "a hint with no video: $line"
-# Pressed twice: one video.
+# Pressed twice, retry and a tap on the page under the video: one video, and
+# the result page stays.
 next; grep -q 'showing:rewarded' <<<"$line" || fail "no video: $line"
 next; active "$line" && fail "a hint from a video closed early: $line"
 next; active "$line" || fail "the hint of a watched video: $line"
