@@ -196,6 +196,17 @@ void add_ui_commands(Console& console, World& world) {
     if (!o) console_fail("no object named '" + a[0] + "'");
     console.reply(show(world, *o));
   });
+  // Every active object of these names, oldest first: the copies a stage
+  // spawns share their template's name, and may be gone or not yet there.
+  console.add("showall", 1, -1, [&](const Console::Args& a) {
+    std::string list;
+    for (const auto& o : world.objects()) {
+      if (o->destroying() || !o->active()) continue;
+      if (std::find(a.begin(), a.end(), o->name()) == a.end()) continue;
+      list += (list.empty() ? "" : ",") + show(world, *o);
+    }
+    console.reply("[" + list + "]");
+  });
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
-// The console's pointer commands and `show`: a script touches the screen as a
-// player would, on objects found by name, and reads back what an object shows.
+// The console's pointer commands, `show` and `showall`: a script touches the
+// screen as a player would, on objects found by name, and reads back what an
+// object shows, or what every copy of a name shows.
 
 namespace eng {
 
