@@ -196,14 +196,18 @@ void add_ui_commands(Console& console, World& world) {
     if (!o) console_fail("no object named '" + a[0] + "'");
     console.reply(show(world, *o));
   });
-  // Every active object of these names, oldest first: the copies a stage
-  // spawns share their template's name, and may be gone or not yet there.
-  console.add("showall", 1, -1, [&](const Console::Args& a) {
+  // Where every active copy of these names is, oldest first, in whole pixels:
+  // the pieces a stage spawns share their template's name, come and go, and a
+  // script following them asks many times a second, so the line stays short.
+  console.add("where", 1, -1, [&](const Console::Args& a) {
     std::string list;
     for (const auto& o : world.objects()) {
       if (o->destroying() || !o->active()) continue;
       if (std::find(a.begin(), a.end(), o->name()) == a.end()) continue;
-      list += (list.empty() ? "" : ",") + show(world, *o);
+      const auto at = screen_centre(world, *o);
+      if (!at) continue;
+      list += (list.empty() ? "[" : ",[") + json_string(o->name()) + "," +
+              std::to_string(std::lround(at->x)) + "," + std::to_string(std::lround(at->y)) + "]";
     }
     console.reply("[" + list + "]");
   });
