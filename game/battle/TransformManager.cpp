@@ -5,12 +5,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "engine/render/capture.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "game/battle/MovingObject.h"
+#include "game/common/CustomLookFile.h"
 #include "game/common/GameContext.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
@@ -325,11 +327,11 @@ void TransformManager::SelectOK() {
   PlaySE(1);
   SetActive(BackImg, false);
   SetActive(OKButton, false);
-  const char* counter = M::ismodegohan ? "CUSTOM_G" : "CUSTOM_P";
-  const int n = SaveData::GetInt(counter, 0) + 1;
-  SaveData::SetInt(counter, n);
-  customLookName =
-      std::string(M::ismodegohan ? "customize_g_" : "customize_p_") + std::to_string(n) + ".png";
+  // A counter set below 0 starts the numbering again at 1; one at the top of
+  // its range keeps the last number instead of wrapping below 0.
+  const int n = eng::saturating_add(CustomLookFile::Count(M::ismodegohan), 1);
+  SaveData::SetInt(CustomLookFile::CounterKey(M::ismodegohan), n);
+  customLookName = CustomLookFile::FileName(M::ismodegohan, n);
   start_routine(captureScreen(customLookName));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/battle/TransformScene.h"
 #include "game/common/GameContext.h"
+#include "game/ending/EndingScene.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
@@ -67,6 +68,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_MENU, BuildMenuScene);
   world.scenes().add(Util::SCENE_MENU_EX, BuildMenuScene_Ex);
   world.scenes().add(Util::SCENE_TRANSFORM, BuildTransformScene);
+  world.scenes().add(Util::SCENE_ENDING, BuildEndingScene);
 }
 
 }  // namespace game
