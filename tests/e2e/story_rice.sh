@@ -135,3 +135,40 @@ say 'tap OKButton' 'wait 0.2'
 expect 'get WIN_G' 'WIN_G=1'
 expect 'get CUSTOM_G' 'CUSTOM_G=1'
 [ -s "$dir/save/customize_g_1.png" ] || fail "the battle kept no look"
+
+# The ending: each page tapped on as it comes (a tap while a page changes
+# is not taken), then the next view's button once it is up.
+in_scene EndingScene || fail "the won battle went to '$reply', not the ending"
+ask sounds
+for ((i = 0; i < 80; i++)); do
+  in_scene EndingScene || break
+  look NextBtn01
+  if [ -n "${seen_name[0]:-}" ]; then
+    shot ending_next
+    say 'tap NextBtn01' 'wait 0.5'
+  else
+    ((i % 4 == 2)) && shot "ending_$i"
+    say 'tap TapScreen' 'wait 0.5'
+  fi
+done
+in_scene TitleScene || fail "the ending led to '$reply', not the title"
+ask sounds
+pages=$(tr ',' '\n' <<<"${reply#sounds=}" | grep -E '^se:(3[7-9]|4[01])$' | tr '\n' ' ')
+[ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
+expect 'get FIRST_WIN_GOHAN' 'FIRST_WIN_GOHAN=1'
+
+# Back on the title, the first win has opened challenge and noodle mode.
+say 'wait 0.5'
+shot title_after
+for button in After_OmakeButton After_MenButton; do
+  color_of $button
+  [ "$color" = "$open" ] || fail "$button is still locked after the win: $color"
+done
+tap_to After_OmakeButton ModeSelectScene
+tap_to BackButton TitleScene
+say 'tap After_MenButton' 'wait 0.1'
+ask scene
+went_to ModeSelectScene_Ex "$reply" || fail "the noodle button led to '$reply'"
+say 'wait 0.1'
+ask scene
+echo "rice story: ok"
