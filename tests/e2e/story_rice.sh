@@ -72,15 +72,19 @@ play() {
   in_scene ResultScene || fail "stage $s ended in '$reply'"
   shot "result_$s"
   text_of ScoreText
-  [[ $text =~ ^[0-9]+$ ]] || fail "stage $s shows no score: '$text'"
-  band_of "$s" "$text"
-  ((item > 0)) || fail "stage $s not cleared: $text"
+  local score=$text
+  [[ $score =~ ^[0-9]+$ ]] || fail "stage $s shows no score: '$score'"
+  band_of "$s" "$score"
+  ((item > 0)) || fail "stage $s not cleared: $score"
   expect "get G0${s}_Item_$item" "G0${s}_Item_$item=1"
+  text_of ItemText
+  [ -n "$text" ] || fail "stage $s's clear names no item"
+  local name=$text
   if [ -z "${owned[$s$item]:-}" ]; then
     owned[$s$item]=1
     gauge=$((gauge + weights[item]))
   fi
-  echo "rice stage $s: $text, item $item, gauge $gauge" >&2
+  echo "rice stage $s: $score, item $item ($name), gauge $gauge" >&2
   say 'tap BackButton' 'wait 0.1'
   # The interstitial back may bring is closed as a player closes it.
   ask ads
@@ -112,12 +116,14 @@ done
 ((gauge >= 100)) || fail "the items won fill only $gauge of the gauge"
 
 # The battle: every item won dragged from its frame onto the character,
-# spread around it, then OK.
+# spread around it, then OK; the look it keeps is the rice side's first.
 color_of BossImage_Pan
 [ "$color" = "$open" ] || fail "the battle is not open after five clears: $color"
 tap_to BossImage_Pan TransformScene
 shot battle_rule
 say 'tap StartButton' 'wait 0.1'
+# Frame A's centre is at (228, 1310), the frames 156 px apart.
+frames=(A B C D E)
 spots_x=(370 540 710 340 740 370 540 710 450 630)
 spots_y=(750 720 750 920 920 1090 1120 1090 920 920)
 page=0 placed=0
@@ -125,7 +131,7 @@ for id in $(seq 0 19); do
   [ -n "${owned[$((id / 4 + 1))$((id % 4 + 1))]:-}" ] || continue
   while ((id > page + 4)); do say 'tap RightButton'; page=$((page + 1)); done
   frame=$((id - page))
-  say "drag Item$(tr 01234 ABCDE <<<$frame) $((spots_x[placed] - 228 - 156 * frame)) $((spots_y[placed] - 1310)) 0.3"
+  say "drag Item${frames[frame]} $((spots_x[placed] - 228 - 156 * frame)) $((spots_y[placed] - 1310)) 0.3"
   placed=$((placed + 1))
 done
 shot battle_dressed
@@ -147,7 +153,6 @@ for ((i = 0; i < 80; i++)); do
     shot ending_next
     say 'tap NextBtn01' 'wait 0.5'
   else
-    ((i % 4 == 2)) && shot "ending_$i"
     say 'tap TapScreen' 'wait 0.5'
   fi
 done
@@ -169,6 +174,4 @@ tap_to BackButton TitleScene
 say 'tap After_MenButton' 'wait 0.1'
 ask scene
 went_to ModeSelectScene_Ex "$reply" || fail "the noodle button led to '$reply'"
-say 'wait 0.1'
-ask scene
 echo "rice story: ok"
