@@ -9,13 +9,23 @@ trap '' PIPE
 # open_game SEED: the game on a fresh save, in Japanese.
 open_game() {
   coproc GAME { exec "$game" --headless --script - --data-dir "$dir/save" --lang 22 --seed "$1" 2>"$dir/err"; }
+  # Copies of the two ends, which stay open when the game stops early, so a
+  # talk to a stopped game fails loudly instead of on an unset name.
+  game_pid=$GAME_PID
+  exec {to_game}>&"${GAME[1]}" {from_game}<&"${GAME[0]}"
+  eval "exec ${GAME[0]}<&- ${GAME[1]}>&-"
+}
+# close_game: the end of the script; the game must stop by itself, cleanly.
+close_game() {
+  exec {to_game}>&-
+  wait "$game_pid" || fail "the game ended with status $?: $(tail -n 3 "$dir/err")"
 }
 # say LINE...: commands without a reply.
-say() { printf '%s\n' "$@" >&"${GAME[1]}" || fail "the game stopped: $(tail -n 3 "$dir/err")"; }
+say() { printf '%s\n' "$@" >&"$to_game" || fail "the game stopped: $(tail -n 3 "$dir/err")"; }
 # ask QUERY: its reply in $reply.
 ask() {
   say "$1"
-  IFS= read -r reply <&"${GAME[0]}" || fail "no reply to '$1': $(tail -n 3 "$dir/err")"
+  IFS= read -r reply <&"$from_game" || fail "no reply to '$1': $(tail -n 3 "$dir/err")"
 }
 # expect QUERY WANT: the reply must be WANT.
 expect() {

@@ -174,4 +174,5 @@ tap_to BackButton TitleScene
 say 'tap After_MenButton' 'wait 0.1'
 ask scene
 went_to ModeSelectScene_Ex "$reply" || fail "the noodle button led to '$reply'"
+close_game
 echo "rice story: ok"
