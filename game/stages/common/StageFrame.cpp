@@ -22,6 +22,12 @@ constexpr int kUiOrder = 10;
 constexpr int kRuleOrder = 20;
 
 constexpr eng::Color kInk{0x4A / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
+constexpr eng::Color kCountdownColour{0xF0 / 255.0f, 0x5A / 255.0f, 0x28 / 255.0f, 0.9f};
+// The digits start after each plate's icon.
+constexpr float kScoreDigitsFrom = 110;
+constexpr float kTimerDigitsFrom = 100;
+// High in the middle: over the play, under the score, clear of the controls.
+constexpr Box kCountdownBox{290, 560, 500, 440};
 
 Sprite Frame(const char* name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
@@ -47,8 +53,10 @@ void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& l
   eng::UiImage& back = ButtonImage(ui, "BackButton", {20, 24, 140, 140}, Frame("btn_back"), m,
                                    "PushBackSelectButton");
   m.BackButton = eng::Ref<eng::Object>(&back.object());
-  m.ScoreText = &StageCounter(ui, "hud_score", "ScoreText", kScoreBox, 110);
-  m.TimerText = &StageCounter(ui, "hud_timer", "TimerText", kTimerBox, 100);
+  m.ScoreText = &StageCounter(ui, "hud_score", "ScoreText", kScoreBox, kScoreDigitsFrom);
+  m.TimerText = &StageCounter(ui, "hud_timer", "TimerText", kTimerBox, kTimerDigitsFrom);
+  m.ScoreIdleText = &CounterDigits(ui, "ScoreIdleText", kScoreBox, kScoreDigitsFrom);
+  m.TimerIdleText = &CounterDigits(ui, "TimerIdleText", kTimerBox, kTimerDigitsFrom);
 
   eng::Ref<eng::Object>* icons[] = {&m.Life01, &m.Life02, &m.Life03, &m.Life04, &m.Life05};
   const int lives = std::min(layout.lives, GameManager::kLifeIcons);
@@ -63,6 +71,12 @@ void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& l
   eng::UiImage& banner = Image(ui, layout.banner, {40, 760, 1000, 360}, Frame("start_banner"));
   banner.raycast_target = false;
   m.StartAnime = eng::Ref<eng::UiImage>(&banner);
+
+  eng::UiText& countdown = Label(ui, "CountdownText", kCountdownBox, 360, kCountdownColour);
+  countdown.font = "Fonts/07Gosic-Bold";
+  countdown.bold = true;
+  countdown.wrap = false;
+  m.CountdownText = eng::Ref<eng::UiText>(&countdown);
   LoadVariants(kFolder, "start_banner", m.StartAnime_E, m.StartAnime_K, m.StartAnime_S,
                m.StartAnime_T);
 }
@@ -78,7 +92,11 @@ eng::UiText& StageCounter(eng::Object& parent, const char* plate, const char* na
                           float digits_from) {
   eng::UiImage& back = Image(parent, std::string(name) + "Plate", box, Frame(plate));
   back.raycast_target = false;
-  const Box inside{box.x + digits_from, box.y, box.w - digits_from - 16, box.h};
+  return CounterDigits(parent, name, box, digits_from);
+}
+
+eng::UiText& CounterDigits(eng::Object& parent, const char* name, Box plate, float digits_from) {
+  const Box inside{plate.x + digits_from, plate.y, plate.w - digits_from - 16, plate.h};
   eng::UiText& text = Element(parent, name, inside).add<eng::UiText>();
   text.font = "Fonts/07Gosic-Bold";
   text.font_size = 84;

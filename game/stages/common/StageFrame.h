@@ -35,6 +35,8 @@ eng::Object& StageLayer(eng::World& world, const char* name, int order);
 // plate's icon sits on its left, so the digits start `digits_from` in.
 eng::UiText& StageCounter(eng::Object& parent, const char* plate, const char* name, Box box,
                           float digits_from);
+// The digits alone, placed as StageCounter places them on `plate`.
+eng::UiText& CounterDigits(eng::Object& parent, const char* name, Box plate, float digits_from);
 // Life icon `index` (from 0) of `lives`, at the top right.
 Box LifeIconBox(int index, int lives);
 // The dimmed screen with the empty rule card and its "tap to start" line; a
