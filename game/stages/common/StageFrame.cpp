@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
 #include "game/common/LocalizeUtil.h"
+#include "game/results/ItemAward.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,17 @@ Sprite Frame(const char* name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
-void BuildRuleCard(eng::World& world, GameManager& m) {
+// The line under the rules: the score that clears the stage, in the
+// device's language; the threshold is the result screen's own.
+void BuildClearScore(eng::Object& rule, const StageFrameLayout& layout) {
+  const ScoreBands* bands = ItemAward::Bands(layout.gohan, layout.stage);
+  if (!bands) return;
+  const std::string name = "clear_score_" + std::to_string(bands->ClearThreshold());
+  Image(rule, "Rule_ClearScore", {150, 1394, 780, 64}, LoadLocalizedSprite(kFolder, name))
+      .raycast_target = false;
+}
+
+void BuildRuleCard(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
   eng::Object& rule = BuildRuleLayer(world, "CanvasRule", kRuleOrder, m, "GameStart");
   m.CanvasRule = eng::Ref<eng::Object>(&rule);
   eng::UiImage& name = Image(rule, "Rule_StageName", {110, 300, 860, 250}, nullptr);
@@ -44,6 +55,7 @@ void BuildRuleCard(eng::World& world, GameManager& m) {
   text.preserve_aspect = true;
   text.raycast_target = false;
   m.Rule_Text = eng::Ref<eng::UiImage>(&text);
+  BuildClearScore(rule, layout);
 }
 
 void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
@@ -126,7 +138,7 @@ eng::Object& BuildRuleLayer(eng::World& world, const char* name, int order,
   rule.add<eng::Button>().on_click_call(controller, op);
 
   Image(rule, "RuleCard", kRuleCardBox, Frame("rule_card")).raycast_target = false;
-  Image(rule, "Rule_Tap", {190, 1450, 700, 170}, LoadLocalizedSprite(kFolder, "tap_start"))
+  Image(rule, "Rule_Tap", {190, 1474, 700, 170}, LoadLocalizedSprite(kFolder, "tap_start"))
       .raycast_target = false;
   return rule;
 }
@@ -159,7 +171,7 @@ GameManager::RuleCard LoadRuleCard(std::string_view folder) {
 
 void BuildStageFrame(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
   BuildInterface(world, m, layout);
-  BuildRuleCard(world, m);
+  BuildRuleCard(world, m, layout);
 }
 
 eng::Object& BuildGameCanvas(eng::World& world, GameManager& m) {

@@ -22,6 +22,9 @@ struct StageFrameLayout {
   // How many life icons (Life01 up), 0 for a stage without lives.
   int lives = 0;
   Sprite life;
+  // Which stage this is, so the rule card can say the score that clears it.
+  bool gohan = true;
+  int stage = 0;
 };
 
 // Where the plates of the score and the clock sit, and the rule card.

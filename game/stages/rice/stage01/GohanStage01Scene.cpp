@@ -131,7 +131,7 @@ void BuildGohanStage01(eng::World& world) {
   m.Stage1_RuleText_T = card.RuleText_T;
 
   BuildControls(BuildGameCanvas(world, m), *m.player->get<MisoshiruManager>());
-  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_G05::kLives});
+  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_G05::kLives, .gohan = true, .stage = 1});
 }
 
 }  // namespace game
