@@ -12,6 +12,7 @@
 #include "game/menu/MenuScene.h"
 #include "game/noodle/ramen/stage01/GohanExStage01Scene.h"
 #include "game/noodle/ramen/stage02/GohanExStage02Scene.h"
+#include "game/noodle/ramen/stage03/GohanExStage03Scene.h"
 #include "game/results/ResultScene.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
@@ -73,6 +74,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_TRANSFORM, BuildTransformScene);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "01", BuildGohanExStage01);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "02", BuildGohanExStage02);
+  world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "03", BuildGohanExStage03);
 }
 
 }  // namespace game
