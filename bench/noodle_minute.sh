@@ -3,24 +3,7 @@
 # from process start to exit: the rule card, the tap, the banner and the
 # sixty seconds of play to the end. Wall time in ms, median of 5; the target
 # is 300 ms. Stages still to be built are named and skipped.
-set -euo pipefail
-build="${1:-build/release}"
-game="$build/app/gohanpan"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-
-median_ms() {
-  local times=()
-  for _ in 1 2 3 4 5; do
-    rm -rf "$dir/data"
-    local t0 t1
-    t0=$(date +%s%N)
-    printf '%b' "$1" | "$game" --headless --script - --data-dir "$dir/data" >/dev/null 2>&1
-    t1=$(date +%s%N)
-    times+=($(((t1 - t0) / 1000000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n 3p
-}
+source "$(dirname "$0")/process_lib.bash"
 
 stages=(GohanExStage01 GohanExStage02 GohanExStage03 PanExStage01 PanExStage02 PanExStage03
   BossExStage01 BossExStage02 BossExStage03 BossExStage04)
@@ -34,6 +17,6 @@ for stage in "${stages[@]}"; do
     echo "$stage: not built yet"
     continue
   fi
-  whole=$(median_ms "load $stage\nwait 0.1\ntap Rule\nwait 62.5\n")
+  whole=$(median_ms 5 "load $stage\nwait 0.1\ntap Rule\nwait 62.5\n")
   echo "$stage: one minute ${whole} ms from start to exit, median of 5 (target 300 ms)"
 done
