@@ -13,12 +13,6 @@ source "$(dirname "$0")/story_players.bash"
 shot() { [ -z "${STORY_SHOTS:-}" ] || say "screenshot $STORY_SHOTS/$1.png"; }
 open=[1,1,1,1]
 dimmed=[0.392157,0.392157,0.392157,1]
-# color_of NAME: its colour in $color.
-color_of() {
-  ask "show $1"
-  [[ $reply =~ \"color\":(\[[^]]*\]) ]] || fail "$1 has no colour: $reply"
-  color=${BASH_REMATCH[1]}
-}
 # A tap that must lead to SCENE.
 tap_to() {
   say "tap $1" 'wait 0.1'
