@@ -160,7 +160,8 @@ void EndingManager::FinishFade() {
 
 void EndingManager::TapScreen() {
   const FadeController* fader = Fader();
-  if ((fader && fader->Busy()) || isProcessing) return;
+  // Nor is the page turned under a hint video.
+  if ((fader && fader->Busy()) || isProcessing || isRewardPlaying) return;
   PlaySE(1);
   Ending();
 }
@@ -616,12 +617,12 @@ void EndingManager::SelectNext() {
     } else if (M::isModeBoss()) {
       world().load_scene(Util::SCENE_EX_STAGE_SELECT);
     } else if (LastBossStep == 4) {
-      NoodleModeOnly();
+      M::NoodleModeOnly();
       world().load_scene(Util::SCENE_EX_MODE_SELECT);
     } else {
       if (stage12) {
         const bool ramen = M::isModeRamen();
-        NoodleModeOnly();
+        M::NoodleModeOnly();
         if (ramen)
           M::isModeRamen(true);
         else
@@ -630,17 +631,6 @@ void EndingManager::SelectNext() {
       world().load_scene(Util::SCENE_EX_STAGE_SELECT);
     }
   });
-}
-
-void EndingManager::NoodleModeOnly() {
-  M::isModeGohan(false);
-  M::isModeOmake(false);
-  M::isModePenne(false);
-  M::isModeHiyashi(false);
-  M::isModePasta(false);
-  M::isModeBoss(false);
-  M::isModeRamen(false);
-  M::isModeMen(true);
 }
 
 void EndingManager::SelectNext02() {
@@ -700,6 +690,7 @@ void EndingManager::StartReleaseRun() {
 // ---- retry and hint ---------------------------------------------------------
 
 void EndingManager::SelectRetry() {
+  if (isRewardPlaying) return;
   PlaySE(1);
   world().load_scene(M::isModeMen() ? Util::SCENE_TRANSFORM_EX : Util::SCENE_TRANSFORM);
 }

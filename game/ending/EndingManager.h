@@ -144,8 +144,6 @@ class EndingManager : public eng::Behaviour {
   void RunNext(NextPictures pictures, double seconds);
   void TweenMask(float from, float to, double seconds, std::function<void()> done);
   void SetNextPictures(const NextPictures& pictures);
-  // Every mode flag cleared but noodle mode's.
-  void NoodleModeOnly();
   void CopyColour(const eng::Ref<eng::UiImage>& image);
   void PlaySE(int type);
 

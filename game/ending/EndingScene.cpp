@@ -42,21 +42,25 @@ eng::UiImage& Words(eng::Object& parent, const char* name, Box box, Sprite sprit
   return image;
 }
 
-// A result panel of page 4, hidden until its result comes.
+// A won result of a mode without the main story's result picture: the
+// panel is the whole result, hidden until it comes.
 eng::Ref<eng::Object> WinPanel(eng::Object& parent, const char* name, const std::string& picture) {
-  eng::UiImage& panel = Words(parent, name, {60, 1140, 960, 360}, InLanguage(picture));
+  eng::UiImage& panel = Words(parent, name, {60, 170, 960, 1100}, InLanguage(picture));
   panel.object().set_active(false);
   return eng::Ref<eng::Object>(&panel.object());
 }
 
-// A lost result's panel: its words, the hint and the retry.
+// A lost result's panel: its words, the hint and the retry. The main story's
+// sits under its result picture; the other modes' is the whole result.
 eng::Ref<eng::Object> LosePanel(eng::Object& parent, EndingManager& m, const char* name,
-                                const std::string& picture) {
-  eng::UiImage& panel = Words(parent, name, {60, 1040, 960, 600}, InLanguage(picture));
+                                const std::string& picture, bool main = false) {
+  const Box box = main ? Box{60, 1040, 960, 600} : Box{60, 170, 960, 1480};
+  eng::UiImage& panel = Words(parent, name, box, InLanguage(picture));
   ButtleLoseView& view = panel.object().add<ButtleLoseView>();
-  view.HintBtn = &ButtonImage(panel.object(), "HintBtn", {40, 420, 420, 134},
+  const float buttons = main ? 420 : 1220;
+  view.HintBtn = &ButtonImage(panel.object(), "HintBtn", {40, buttons, 420, 134},
                               LoadSprite("Menu/col_hint"), m, "SelectReword");
-  view.Retry = &ButtonImage(panel.object(), "Retry", {500, 420, 420, 134},
+  view.Retry = &ButtonImage(panel.object(), "Retry", {500, buttons, 420, 134},
                             LoadSprite("Result/retry"), m, "SelectRetry");
   panel.object().set_active(false);
   return eng::Ref<eng::Object>(&panel.object());
@@ -114,8 +118,8 @@ void ResultPanels(eng::Object& screen, EndingManager& m) {
         {&m.end_05_g_draw, "end_05_g_draw"}, {&m.end_05_p_win, "end_05_p_win"},
         {&m.end_05_p_lose, "end_05_p_lose"}, {&m.end_05_p_draw, "end_05_p_draw"}})
     *field = InLanguage(name);
-  m.End05_Result_G_L = LosePanel(screen, m, "End05_Result_G_L", "result_g_l");
-  m.End05_Result_P_L = LosePanel(screen, m, "End05_Result_P_L", "result_p_l");
+  m.End05_Result_G_L = LosePanel(screen, m, "End05_Result_G_L", "result_g_l", true);
+  m.End05_Result_P_L = LosePanel(screen, m, "End05_Result_P_L", "result_p_l", true);
   m.End05_Result_OK_G_W = WinPanel(screen, "End05_Result_OK_G_W", "result_ok_g_w");
   m.End05_Result_OK_G_L = LosePanel(screen, m, "End05_Result_OK_G_L", "result_ok_g_l");
   m.End05_Result_OK_P_W = WinPanel(screen, "End05_Result_OK_P_W", "result_ok_p_w");
@@ -147,7 +151,7 @@ void ResultPanels(eng::Object& screen, EndingManager& m) {
   m.win_img = InLanguage("stamp_win");
   m.lose_img = InLanguage("stamp_lose");
   m.draw_img = InLanguage("stamp_draw");
-  eng::UiImage& stamp = Words(screen, "ResultAnim", {700, 760, 340, 340});
+  eng::UiImage& stamp = Words(screen, "ResultAnim", {720, 690, 320, 320});
   stamp.object().set_active(false);
   m.ResultAnim = &stamp;
 }

@@ -81,4 +81,11 @@ out=$( (ending ismodegohan=false ending_type=1; printf '%s\n' "$page0" 'show Mes
 expected="msg_ed01_p_e msg_ed02_p_e msg_ed04_e end_05_p_win_e stamp_win_e battle_back_pink battle_sp battle27_e "
 expected+="e_btn_next FIRST_WIN_PAN=1 FIRST_WIN_GOHAN=0 "
 [ "$out" = "$expected" ] || fail "the bread side in English: $out"
+# A player who taps all the time, every 0.1 s: the pages never stall nor
+# skip, each effect plays once, and the view comes once.
+out=$( (ending ismodegohan=true ending_type=1; for _ in $(seq 300); do printf '%s\n' 'tap TapScreen' 'wait 0.1'; done
+  printf '%s\n' 'sounds' 'show NextView' 'show NextBtn01' 'get FIRST_WIN_GOHAN') | run hasty)
+[ "$(effects "$out")" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "tapped all the time: $(effects "$out")"
+active "$(at 2 "$out")" && active "$(at 3 "$out")" || fail "no view after all the taps: $out"
+[ "$(at 4 "$out")" = "FIRST_WIN_GOHAN=1" ] || fail "tapped all the time: $out"
 echo "ending, first win: ok"

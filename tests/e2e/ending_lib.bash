@@ -12,6 +12,14 @@ page4=$'tap TapScreen\nwait 3.6'
 # The tap on the result page, and the next view once its mask is down again.
 leave=$'tap TapScreen\nwait 1.1'
 next_up='wait 3.1'
+# The whole story to the result page, and on to the way on.
+to_result="$page0
+$page1
+$page2
+$page3
+$page4"
+to_leave="$to_result
+$leave"
 # ending MODE...: the game-state fields as `field` lines, then the ending loaded.
 ending() {
   for f in "$@"; do echo "field ${f%%=*} ${f#*=}"; done
