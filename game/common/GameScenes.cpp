@@ -1,5 +1,7 @@
 #include "game/common/GameScenes.h"
 
+#include <string>
+
 #include "engine/automation/fields.h"
 #include "engine/core/world.h"
 #include "game/battle/TransformScene.h"
@@ -8,6 +10,7 @@
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
 #include "game/menu/MenuScene.h"
+#include "game/noodle/ramen/stage01/GohanExStage01Scene.h"
 #include "game/results/ResultScene.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
@@ -67,6 +70,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_MENU, BuildMenuScene);
   world.scenes().add(Util::SCENE_MENU_EX, BuildMenuScene_Ex);
   world.scenes().add(Util::SCENE_TRANSFORM, BuildTransformScene);
+  world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "01", BuildGohanExStage01);
 }
 
 }  // namespace game
