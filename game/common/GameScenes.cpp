@@ -11,6 +11,10 @@
 #include "game/common/Util.h"
 #include "game/menu/MenuScene.h"
 #include "game/noodle/ramen/stage01/GohanExStage01Scene.h"
+#include "game/noodle/boss/stage01/BossExStage01Scene.h"
+#include "game/noodle/boss/stage02/BossExStage02Scene.h"
+#include "game/noodle/boss/stage03/BossExStage03Scene.h"
+#include "game/noodle/boss/stage04/BossExStage04Scene.h"
 #include "game/results/ResultScene.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
@@ -71,6 +75,10 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_MENU_EX, BuildMenuScene_Ex);
   world.scenes().add(Util::SCENE_TRANSFORM, BuildTransformScene);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "01", BuildGohanExStage01);
+  world.scenes().add(Util::SCENE_EX_BOSS_01, BuildBossExStage01);
+  world.scenes().add(Util::SCENE_EX_BOSS_02, BuildBossExStage02);
+  world.scenes().add(Util::SCENE_EX_BOSS_03, BuildBossExStage03);
+  world.scenes().add(Util::SCENE_EX_BOSS_04, BuildBossExStage04);
 }
 
 }  // namespace game

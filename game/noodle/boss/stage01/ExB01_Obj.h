@@ -6,7 +6,7 @@
 // next pop.
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/noodle/boss/Notification.h"
+#include "game/noodle/common/HandlerList.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ class ExB01_Obj : public eng::Behaviour {
   static constexpr int kLongestWait = 4;
 
   // (t_id, obj_id) of every tap that counts.
-  static inline Notification<int, int> Hit;
+  static inline HandlerList<int, int> Hit;
 
   ExB01_Obj();
 

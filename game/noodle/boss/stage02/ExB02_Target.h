@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/noodle/boss/Notification.h"
+#include "game/noodle/common/HandlerList.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ class ExB02_Target : public eng::Behaviour {
   static constexpr double kReloadDelay = 1;
 
   // (p_id, obj_id) of every catch.
-  static inline Notification<int, int> Hit;
+  static inline HandlerList<int, int> Hit;
 
   ExB02_Target();
 

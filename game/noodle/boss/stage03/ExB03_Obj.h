@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/noodle/boss/Notification.h"
+#include "game/noodle/common/HandlerList.h"
 
 namespace game {
 
@@ -21,8 +21,8 @@ class ExB03_Obj : public eng::Behaviour {
   static constexpr double kReloadDelay = 7;
 
   // (line_id, p_id) of every launch; Damage of every run that reached the end.
-  static inline Notification<int, int> Hit;
-  static inline Notification<> Damage;
+  static inline HandlerList<int, int> Hit;
+  static inline HandlerList<> Damage;
 
   ExB03_Obj();
 

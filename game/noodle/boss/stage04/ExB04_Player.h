@@ -12,7 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/physics/contact_listener.h"
-#include "game/noodle/boss/Notification.h"
+#include "game/noodle/common/HandlerList.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ class ExB04_Player : public eng::Behaviour, public eng::ContactListener {
   static constexpr double kShrinkTime = 1;
   static constexpr double kFailTime = 2;
 
-  static inline Notification<> Hit, Failed, Failed_Sound, Tap_Sound;
+  static inline HandlerList<> Hit, Failed, Failed_Sound, Tap_Sound;
 
   ExB04_Player();
 
