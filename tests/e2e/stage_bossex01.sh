@@ -24,12 +24,13 @@ shown=$(nshown score_txt "$out" | nfield text)
 
 # Two taps on one pot in one pop: one count. Gohan shows at the pot, then rests.
 out=$(printf '%s\n' 'load BossExStage01' 'wait 0.1' 'tap Rule' 'wait 2.1' 'sounds' 'tap TargetObjs[2]' \
-  'tap TargetObjs[2]' 'sounds' 'show Player_Obj' 'show Player_Base' 'wait 0.6' 'show Player_Obj' \
+  'tap TargetObjs[2]' 'sounds' 'show Player_Obj' 'show Player_Base' 'show PlayerPosis[2]' 'wait 0.6' 'show Player_Obj' \
   'show Player_Base' | nrun --seed 4)
 [ "$(grep '^sounds=' <<<"$out" | tail -n 1 | tr ',' '\n' | grep -c 'se:')" = 1 ] ||
   fail "a second tap in one pop counted: $out"
 [ "$(nshown Player_Obj "$out" 1 | nfield active)" = true ] || fail "Gohan did not jump to the pot: $out"
-[ "$(nshown Player_Obj "$out" 1 | nfield x)" = 880 ] || fail "Gohan is not at pot 2: $out"
+[ "$(nshown Player_Obj "$out" 1 | nfield x)" = "$(nshown 'PlayerPosis\[2\]' "$out" | nfield x)" ] ||
+  fail "Gohan is not at pot 2: $out"
 [ "$(nshown Player_Base "$out" 1 | nfield active)" = false ] || fail "Gohan stayed at rest: $out"
 [ "$(nshown Player_Obj "$out" 2 | nfield active)" = false ] || fail "Gohan stayed at the pot: $out"
 [ "$(nshown Player_Base "$out" 2 | nfield active)" = true ] || fail "Gohan did not come back: $out"

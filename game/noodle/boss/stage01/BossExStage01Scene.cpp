@@ -28,10 +28,11 @@ constexpr float kBelowMouth = 260;
 constexpr float kRaisedY = 230;
 constexpr float kSunkY = 410;
 constexpr float kObject = 180;
-// Gohan swings from above the pot.
-constexpr float kSwingAbove = 250;
+// Gohan swings from the upper left of the pot, the hammer on the object.
+constexpr float kSwingLeft = 50;
+constexpr float kSwingAbove = 170;
 constexpr Box kPlayerBase{400, 1470, 280, 280};
-constexpr float kPlayer = 280;
+constexpr float kPlayer = 250;
 
 Sprite Pic(const char* name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
@@ -78,7 +79,7 @@ void BuildPot(eng::Object& layer, ExGameManager_B01& m, int i) {
 
   m.TargetObjs.emplace_back(&pot);
   m.PlayerPosis.emplace_back(&Element(layer, "PlayerPosis[" + std::to_string(i) + "]",
-                                      Centred(x, mouth - kSwingAbove, 1, 1)));
+                                      Centred(x - kSwingLeft, mouth - kSwingAbove, 1, 1)));
 }
 
 void BuildPieces(eng::Object& layer, ExGameManager_B01& m) {
