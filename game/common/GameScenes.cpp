@@ -15,6 +15,8 @@
 #include "game/noodle/boss/stage02/BossExStage02Scene.h"
 #include "game/noodle/boss/stage03/BossExStage03Scene.h"
 #include "game/noodle/boss/stage04/BossExStage04Scene.h"
+#include "game/noodle/ramen/stage02/GohanExStage02Scene.h"
+#include "game/noodle/ramen/stage03/GohanExStage03Scene.h"
 #include "game/results/ResultScene.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
@@ -79,6 +81,8 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_EX_BOSS_02, BuildBossExStage02);
   world.scenes().add(Util::SCENE_EX_BOSS_03, BuildBossExStage03);
   world.scenes().add(Util::SCENE_EX_BOSS_04, BuildBossExStage04);
+  world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "02", BuildGohanExStage02);
+  world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "03", BuildGohanExStage03);
 }
 
 }  // namespace game
