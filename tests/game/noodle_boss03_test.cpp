@@ -39,7 +39,8 @@ class Lanes : public test_support::NoodleFixture<B03> {
   int Advancing() {
     int n = 0;
     for (int lane = 0; lane < B03::kLanes; ++lane)
-      for (size_t j = 0; j < M().Lane(lane).size(); ++j) n += Marcher(lane, static_cast<int>(j)).isSave();
+      for (size_t j = 0; j < M().Lane(lane).size(); ++j)
+        n += Marcher(lane, static_cast<int>(j)).isSave();
     return n;
   }
 };
@@ -50,8 +51,8 @@ TEST_F(Lanes, ASwipeChangesLaneOnlyPastOneHundredFiftyPixelsAcrossOncePerPress) 
     int lane_after;  // from the middle lane
   };
   const Case cases[] = {
-      {{150, 0}, 1},     {{151, 0}, 2},    {{-151, 0}, 0},   {{-150, 0}, 1},
-      {{200, 200}, 1},   {{200, -199}, 2}, {{600, 0}, 2},    {{-900, 40}, 0},
+      {{150, 0}, 1},   {{151, 0}, 2},    {{-151, 0}, 0}, {{-150, 0}, 1},
+      {{200, 200}, 1}, {{200, -199}, 2}, {{600, 0}, 2},  {{-900, 40}, 0},
   };
   StartPlay();
   Quiet();

@@ -38,7 +38,10 @@ class Stones : public test_support::NoodleFixture<B04> {
       s.StopObj();
       if (i == ExB04_Stone::kTopStone) continue;
       const bool centre = std::find(middle.begin(), middle.end(), i) != middle.end();
-      s.Stone->set_local_position((centre ? s.Center : s.StartsLeft() ? s.Left : s.Right)->local_position());
+      s.Stone->set_local_position((centre           ? s.Center
+                                   : s.StartsLeft() ? s.Left
+                                                    : s.Right)
+                                      ->local_position());
     }
   }
   size_t Routines() { return world().scheduler().routine_count(); }

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/noodle/boss/BossLayout.h"
 #include "game/noodle/boss/stage01/ExB01_Obj.h"
 #include "game/noodle/boss/stage01/ExGameManager_B01.h"
 #include "game/noodle/common/ExStageFrame.h"
@@ -38,22 +39,14 @@ Sprite Pic(const char* name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
-eng::Object& Picture(eng::Object& parent, const std::string& name, Box box, const char* picture) {
-  eng::UiImage& image = Image(parent, name, box, Pic(picture));
-  image.raycast_target = false;
-  return image.object();
-}
-
-Box Centred(float x, float y, float w, float h) {
-  return {x - w / 2, y - h / 2, w, h};
-}
-
 // A kind's picture with its hit picture on it, so the hit shows where the
 // object was tapped, moving on with it.
 eng::Object& Kind(eng::Object& pot, const char* name, const char* picture, const char* hit,
                   eng::Ref<eng::Object>& hit_ref) {
-  eng::Object& o = Picture(pot, name, Centred(kPotWidth / 2, kSunkY, kObject, kObject), picture);
-  hit_ref = eng::Ref<eng::Object>(&Picture(o, std::string(name) + "_2", {0, 0, kObject, kObject}, hit));
+  eng::Object& o =
+      Picture(pot, name, Centred(kPotWidth / 2, kSunkY, kObject, kObject), Pic(picture));
+  hit_ref = eng::Ref<eng::Object>(
+      &Picture(o, std::string(name) + "_2", {0, 0, kObject, kObject}, Pic(hit)));
   return o;
 }
 
@@ -62,18 +55,18 @@ void BuildPot(eng::Object& layer, ExGameManager_B01& m, int i) {
   const float mouth = kMouthY[i / kColumns];
   const std::string name = "TargetObjs[" + std::to_string(i) + "]";
   // The whole pot takes the tap; a clear picture lets it be hit.
-  eng::UiImage& area = Image(layer, name, {x - kPotWidth / 2, mouth - kAboveMouth, kPotWidth,
-                                           kAboveMouth + kBelowMouth},
-                             nullptr);
+  eng::UiImage& area = Image(
+      layer, name, {x - kPotWidth / 2, mouth - kAboveMouth, kPotWidth, kAboveMouth + kBelowMouth},
+      nullptr);
   area.color = {1, 1, 1, 0};
   eng::Object& pot = area.object();
   auto& obj = pot.add<ExB01_Obj>();
   pot.add<eng::Button>().on_click_call(obj, "Tap");
 
-  Picture(pot, name + "Back", {0, kAboveMouth - 64, kPotWidth, 120}, "pot_back");
+  Picture(pot, name + "Back", {0, kAboveMouth - 64, kPotWidth, 120}, Pic("pot_back"));
   obj.OBJ01 = eng::Ref<eng::Object>(&Kind(pot, "OBJ01", "teshita", "teshita_hit", obj.OBJ01_2));
   obj.OBJ02 = eng::Ref<eng::Object>(&Kind(pot, "OBJ02", "egg", "egg_hit", obj.OBJ02_2));
-  Picture(pot, name + "Front", {0, kAboveMouth - 14, kPotWidth, 280}, "pot_front");
+  Picture(pot, name + "Front", {0, kAboveMouth - 14, kPotWidth, 280}, Pic("pot_front"));
   obj.Top = eng::Ref<eng::Object>(&Element(pot, "Top", Centred(kPotWidth / 2, kRaisedY, 1, 1)));
   obj.Bottom = eng::Ref<eng::Object>(&Element(pot, "Bottom", Centred(kPotWidth / 2, kSunkY, 1, 1)));
 
@@ -84,8 +77,10 @@ void BuildPot(eng::Object& layer, ExGameManager_B01& m, int i) {
 
 void BuildPieces(eng::Object& layer, ExGameManager_B01& m) {
   for (int i = 0; i < kPots; ++i) BuildPot(layer, m, i);
-  m.Player_Base = eng::Ref<eng::Object>(&Picture(layer, "Player_Base", kPlayerBase, "player_base"));
-  eng::Object& swing = Picture(layer, "Player_Obj", Centred(540, 900, kPlayer, kPlayer), "player_hit");
+  m.Player_Base =
+      eng::Ref<eng::Object>(&Picture(layer, "Player_Base", kPlayerBase, Pic("player_base")));
+  eng::Object& swing =
+      Picture(layer, "Player_Obj", Centred(540, 900, kPlayer, kPlayer), Pic("player_hit"));
   swing.set_active(false);
   m.Player_Obj = eng::Ref<eng::Object>(&swing);
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/ui_rect.h"
+#include "game/noodle/boss/BossLayout.h"
 #include "game/noodle/boss/stage02/DraggableUI_ExB02.h"
 #include "game/noodle/boss/stage02/ExB02_Player.h"
 #include "game/noodle/boss/stage02/ExB02_Target.h"
@@ -40,27 +41,17 @@ Sprite Pic(const char* name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
-Box Centred(float x, float y, float w, float h) {
-  return {x - w / 2, y - h / 2, w, h};
-}
-
-eng::Object& Picture(eng::Object& parent, const std::string& name, Box box, const char* picture) {
-  eng::UiImage& image = Image(parent, name, box, Pic(picture));
-  image.raycast_target = false;
-  return image.object();
-}
-
 eng::Ref<eng::Object> Marker(eng::Object& layer, const char* name, float x, float y) {
   return eng::Ref<eng::Object>(&Element(layer, name, Centred(x, y, 1, 1)));
 }
 
 // A throwable: its kind pictures are the bodies Pan touches, named for their kind.
 void BuildThrowable(eng::Object& layer, ExGameManager_B02& m, int i) {
-  eng::Object& o =
-      Element(layer, "targetObjs[" + std::to_string(i) + "]", Centred(kBossX[1], kBossY, kThrow, kThrow));
+  eng::Object& o = Element(layer, "targetObjs[" + std::to_string(i) + "]",
+                           Centred(kBossX[1], kBossY, kThrow, kThrow));
   auto& target = o.add<ExB02_Target>();
   for (const char* kind : {ExB02_Target::kEgg, ExB02_Target::kTougarashi}) {
-    eng::Object& picture = Picture(o, kind, {0, 0, kThrow, kThrow}, kind);
+    eng::Object& picture = Picture(o, kind, {0, 0, kThrow, kThrow}, Pic(kind));
     picture.add<eng::CircleCollider2D>(kThrowRadius).set_trigger(true);
     target.objs.emplace_back(&picture);
   }
@@ -70,15 +61,18 @@ void BuildThrowable(eng::Object& layer, ExGameManager_B02& m, int i) {
 
 void BuildPlayer(eng::Object& layer) {
   // The fences first, so Pan runs in front of them.
-  eng::Object& top = Picture(layer, "Top", kTopFence, "rail");
-  eng::Object& bottom = Picture(layer, "Bottom", kBottomFence, "rail");
-  eng::UiImage& handle =
-      Image(layer, "Player", Centred(kPlayerStart.x, kPlayerStart.y, kPlayer, kPlayer), Pic("drag_ring"));
+  eng::Object& top = Picture(layer, "Top", kTopFence, Pic("rail"));
+  eng::Object& bottom = Picture(layer, "Bottom", kBottomFence, Pic("rail"));
+  eng::UiImage& handle = Image(
+      layer, "Player", Centred(kPlayerStart.x, kPlayerStart.y, kPlayer, kPlayer), Pic("drag_ring"));
   eng::Object& o = handle.object();
   auto& figure = o.add<ExB02_Player>();
-  figure.DefaultImg = eng::Ref<eng::Object>(&Picture(o, "DefaultImg", {0, 0, kPlayer, kPlayer}, "player_default"));
-  figure.CatchImg = eng::Ref<eng::Object>(&Picture(o, "CatchImg", {0, 0, kPlayer, kPlayer}, "player_catch"));
-  figure.DamageImg = eng::Ref<eng::Object>(&Picture(o, "DamageImg", {0, 0, kPlayer, kPlayer}, "player_damage"));
+  figure.DefaultImg = eng::Ref<eng::Object>(
+      &Picture(o, "DefaultImg", {0, 0, kPlayer, kPlayer}, Pic("player_default")));
+  figure.CatchImg =
+      eng::Ref<eng::Object>(&Picture(o, "CatchImg", {0, 0, kPlayer, kPlayer}, Pic("player_catch")));
+  figure.DamageImg = eng::Ref<eng::Object>(
+      &Picture(o, "DamageImg", {0, 0, kPlayer, kPlayer}, Pic("player_damage")));
   figure.CatchImg->set_active(false);
   figure.DamageImg->set_active(false);
   o.add<eng::Rigidbody2D>(eng::BodyType::kKinematic);
@@ -96,7 +90,8 @@ void BuildPieces(eng::Object& layer, ExGameManager_B02& m) {
   m.Boss_End = Marker(layer, "Boss_End", kBossX[1], kLandY);
   BuildPlayer(layer);
   // Thrown things fall in front of the boss and behind nobody.
-  m.Boss = eng::Ref<eng::Object>(&Picture(layer, "Boss", Centred(kBossX[1], kBossY, kBoss, kBoss), "boss"));
+  m.Boss = eng::Ref<eng::Object>(
+      &Picture(layer, "Boss", Centred(kBossX[1], kBossY, kBoss, kBoss), Pic("boss")));
   for (int i = 0; i < kPool; ++i) BuildThrowable(layer, m, i);
 }
 

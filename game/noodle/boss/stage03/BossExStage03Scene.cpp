@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/common/LocalizeUtil.h"
+#include "game/noodle/boss/BossLayout.h"
 #include "game/noodle/boss/stage03/ExB03_Obj.h"
 #include "game/noodle/boss/stage03/ExB03_Player.h"
 #include "game/noodle/boss/stage03/ExGameManager_B03.h"
@@ -37,26 +38,18 @@ Sprite Pic(const char* name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
-Box Centred(float x, float y, float w, float h) {
-  return {x - w / 2, y - h / 2, w, h};
-}
-
-eng::Object& Picture(eng::Object& parent, const std::string& name, Box box, Sprite picture) {
-  eng::UiImage& image = Image(parent, name, box, std::move(picture));
-  image.raycast_target = false;
-  return image.object();
-}
-
 void BuildMarcher(eng::Object& layer, std::vector<eng::Ref<eng::Object>>& lane, const char* field,
                   int line, int j) {
   eng::Object& o = Element(layer, std::string(field) + "[" + std::to_string(j) + "]",
                            Centred(kLaneX[line], kStartY - j * kQueueStep, kMarcher, kMarcher));
   auto& marcher = o.add<ExB03_Obj>();
   // The shot's light runs from the marcher down towards Gohan, under it.
-  marcher.beam = eng::Ref<eng::Object>(&Picture(o, "beam", {kMarcher / 2 - 50, kMarcher / 2, 100, 600}, Pic("beam")));
+  marcher.beam = eng::Ref<eng::Object>(
+      &Picture(o, "beam", {kMarcher / 2 - 50, kMarcher / 2, 100, 600}, Pic("beam")));
   for (const char* kind : kKinds)
     marcher.objs.emplace_back(&Picture(o, kind, {0, 0, kMarcher, kMarcher}, Pic(kind)));
-  marcher.damage = eng::Ref<eng::Object>(&Picture(o, "damage", {-15, -15, 200, 200}, Pic("damage")));
+  marcher.damage =
+      eng::Ref<eng::Object>(&Picture(o, "damage", {-15, -15, 200, 200}, Pic("damage")));
   marcher.beam->set_active(false);
   marcher.damage->set_active(false);
   lane.emplace_back(&o);
@@ -65,9 +58,12 @@ void BuildMarcher(eng::Object& layer, std::vector<eng::Ref<eng::Object>>& lane, 
 void BuildPieces(eng::Object& layer, ExGameManager_B03& m) {
   Picture(layer, "Boss", kBoss, Pic("boss"));
   m.Obj_End = eng::Ref<eng::Object>(&Element(layer, "Obj_End", Centred(kLaneX[1], kEndY, 1, 1)));
-  m.Player_Left = eng::Ref<eng::Object>(&Element(layer, "Player_Left", Centred(kLaneX[0], kPlayerY, 1, 1)));
-  m.Player_Start = eng::Ref<eng::Object>(&Element(layer, "Player_Start", Centred(kLaneX[1], kPlayerY, 1, 1)));
-  m.Player_Right = eng::Ref<eng::Object>(&Element(layer, "Player_Right", Centred(kLaneX[2], kPlayerY, 1, 1)));
+  m.Player_Left =
+      eng::Ref<eng::Object>(&Element(layer, "Player_Left", Centred(kLaneX[0], kPlayerY, 1, 1)));
+  m.Player_Start =
+      eng::Ref<eng::Object>(&Element(layer, "Player_Start", Centred(kLaneX[1], kPlayerY, 1, 1)));
+  m.Player_Right =
+      eng::Ref<eng::Object>(&Element(layer, "Player_Right", Centred(kLaneX[2], kPlayerY, 1, 1)));
   // From the back of the queue, so the front ones are drawn over it; the
   // lanes keep front-first order, the order they set off in.
   for (int j = kPerLane - 1; j >= 0; --j) {
@@ -79,8 +75,10 @@ void BuildPieces(eng::Object& layer, ExGameManager_B03& m) {
 
   eng::Object& player = Element(layer, "Player", Centred(kLaneX[1], kPlayerY, kPlayer, kPlayer));
   auto& figure = player.add<ExB03_Player>();
-  figure.DefaultImg = eng::Ref<eng::Object>(&Picture(player, "DefaultImg", {0, 0, kPlayer, kPlayer}, Pic("player_default")));
-  figure.DamageImg = eng::Ref<eng::Object>(&Picture(player, "DamageImg", {0, 0, kPlayer, kPlayer}, Pic("player_damage")));
+  figure.DefaultImg = eng::Ref<eng::Object>(
+      &Picture(player, "DefaultImg", {0, 0, kPlayer, kPlayer}, Pic("player_default")));
+  figure.DamageImg = eng::Ref<eng::Object>(
+      &Picture(player, "DamageImg", {0, 0, kPlayer, kPlayer}, Pic("player_damage")));
   figure.DamageImg->set_active(false);
   m.Player = eng::Ref<eng::Object>(&player);
 

@@ -124,8 +124,9 @@ void ExGameManager_B03::CheckHit() {
 void ExGameManager_B03::MoveTo(int lane) {
   if (lane < 0 || lane >= kLanes) return;
   current_position = lane;
-  const eng::Ref<eng::Object>& marker =
-      lane == 0 ? Player_Left : lane == 1 ? Player_Start : Player_Right;
+  const eng::Ref<eng::Object>& marker = lane == 0   ? Player_Left
+                                        : lane == 1 ? Player_Start
+                                                    : Player_Right;
   if (Player && marker) Player->set_local_position(marker->local_position());
 }
 

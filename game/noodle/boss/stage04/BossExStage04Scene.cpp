@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/button.h"
+#include "game/noodle/boss/BossLayout.h"
 #include "game/noodle/boss/stage04/ExB04_Player.h"
 #include "game/noodle/boss/stage04/ExB04_Stone.h"
 #include "game/noodle/boss/stage04/ExGameManager_B04.h"
@@ -34,16 +35,6 @@ Sprite Pic(const char* name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
-Box Centred(float x, float y, float w, float h) {
-  return {x - w / 2, y - h / 2, w, h};
-}
-
-eng::Object& Picture(eng::Object& parent, const std::string& name, Box box, const char* picture) {
-  eng::UiImage& image = Image(parent, name, box, Pic(picture));
-  image.raycast_target = false;
-  return image.object();
-}
-
 // A point element: its centre is the place; what it shows hangs off it.
 eng::Object& Point(eng::Object& parent, const std::string& name, float x, float y) {
   return Element(parent, name, Centred(x, y, 0, 0));
@@ -61,11 +52,13 @@ void BuildStone(eng::Object& layer, ExGameManager_B04& m, int id) {
   // The body and its contact share the stone's name: the contact is what
   // Pan touches, the body what it remembers standing on.
   eng::Object& body = Point(root, name, kCentreX, y);
-  Picture(body, "Picture", kStonePicture, id == ExB04_Stone::kTopStone ? "stone_top" : "stone");
+  Picture(body, "Picture", kStonePicture,
+          Pic(id == ExB04_Stone::kTopStone ? "stone_top" : "stone"));
   eng::Object& contact = root.world().create(name, &body);
   contact.set_local_position({0, -kStoneContact.y / 2 + 10});
   contact.add<eng::BoxCollider2D>(kStoneContact).set_trigger(true);
-  eng::Object& rider = Picture(body, "PlayerObj", Centred(0, -kPlayer / 2, kPlayer, kPlayer), "player_ride");
+  eng::Object& rider =
+      Picture(body, "PlayerObj", Centred(0, -kPlayer / 2, kPlayer, kPlayer), Pic("player_ride"));
   rider.set_active(false);
   stone.Stone = eng::Ref<eng::Object>(&body);
   stone.PlayerObj = eng::Ref<eng::Object>(&rider);
@@ -73,16 +66,18 @@ void BuildStone(eng::Object& layer, ExGameManager_B04& m, int id) {
 }
 
 void BuildPlayer(eng::Object& layer, ExGameManager_B04& m) {
-  Picture(layer, "StartObj", Centred(kCentreX, kFloorY + 20, 320, 90), "start_mat");
+  Picture(layer, "StartObj", Centred(kCentreX, kFloorY + 20, 320, 90), Pic("start_mat"));
   eng::Object& o = Point(layer, "Player", kCentreX, kFloorY);
   auto& pan = o.add<ExB04_Player>();
   pan.StartObj = eng::Ref<eng::Object>(layer.child("StartObj"));
-  pan.Default = eng::Ref<eng::Object>(&Picture(o, "Default", Centred(0, -kPlayer / 2, kPlayer, kPlayer), "player_default"));
-  eng::Object& ng = Picture(o, "NG", Centred(0, -kPlayer / 2, kPlayer, kPlayer), "player_ng");
+  pan.Default = eng::Ref<eng::Object>(
+      &Picture(o, "Default", Centred(0, -kPlayer / 2, kPlayer, kPlayer), Pic("player_default")));
+  eng::Object& ng = Picture(o, "NG", Centred(0, -kPlayer / 2, kPlayer, kPlayer), Pic("player_ng"));
   ng.set_active(false);
   pan.NG = eng::Ref<eng::Object>(&ng);
   for (int level = 0; level < kStones; ++level)
-    pan.Stones.emplace_back(&Point(layer, "Stones[" + std::to_string(level) + "]", kCentreX, kLevelY[level]));
+    pan.Stones.emplace_back(
+        &Point(layer, "Stones[" + std::to_string(level) + "]", kCentreX, kLevelY[level]));
   o.add<eng::Rigidbody2D>(eng::BodyType::kKinematic);
   o.add<eng::BoxCollider2D>(kFeet).set_trigger(true);
   m.Player = eng::Ref<eng::Object>(&o);
@@ -90,16 +85,17 @@ void BuildPlayer(eng::Object& layer, ExGameManager_B04& m) {
 
 void BuildPieces(eng::Object& layer, ExGameManager_B04& m) {
   for (int id = 0; id < kStones; ++id) BuildStone(layer, m, id);
-  m.Teshita = eng::Ref<eng::Object>(&Picture(layer, "Teshita", kTeshita, "teshita"));
-  eng::Object& hit = Picture(layer, "Teshita2", kTeshita, "teshita_hit");
+  m.Teshita = eng::Ref<eng::Object>(&Picture(layer, "Teshita", kTeshita, Pic("teshita")));
+  eng::Object& hit = Picture(layer, "Teshita2", kTeshita, Pic("teshita_hit"));
   hit.set_active(false);
   m.Teshita2 = eng::Ref<eng::Object>(&hit);
   BuildPlayer(layer, m);
   // The whole screen is the jump button.
   eng::UiImage& pad = FullImage(layer, "JumpPad", nullptr);
   pad.color = {1, 1, 1, 0};
-  if (auto* pan = m.Player->get<ExB04_Player>()) pad.object().add<eng::Button>().on_click_call(*pan, "Tap");
-  m.Cover = eng::Ref<eng::Object>(&Picture(layer, "Cover", {0, 0, 1080, 1920}, "cover"));
+  if (auto* pan = m.Player->get<ExB04_Player>())
+    pad.object().add<eng::Button>().on_click_call(*pan, "Tap");
+  m.Cover = eng::Ref<eng::Object>(&Picture(layer, "Cover", {0, 0, 1080, 1920}, Pic("cover")));
 }
 
 }  // namespace
