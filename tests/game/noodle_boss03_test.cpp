@@ -172,6 +172,24 @@ TEST_F(Lanes, OneMarcherSetsOffASecondInARandomLaneOrNoneIfThatLaneIsEmpty) {
   EXPECT_LT(launched, kSeconds / 2);
 }
 
+TEST_F(Lanes, ARetryTakesBackTheRunsUnderWay) {
+  StartPlay();
+  Quiet();
+  Marcher(0, 0).Tap();
+  Marcher(2, 0).Tap();
+  Run(2);
+  M().CheckHit();  // nothing in lane 1
+  M().MoveRight();
+  M().CheckHit();  // the lane 2 one bursts, its hide still to come
+  M().Retry();
+  Quiet();
+  Run(7.5);
+  EXPECT_EQ(M().life, 3) << "a run from before the retry reached the line";
+  EXPECT_TRUE(Marcher(0, 0).isShotOK());
+  EXPECT_TRUE(Marcher(2, 0).isShotOK()) << "the burst from before the retry hid it";
+  EXPECT_EQ(Advancing(), 0);
+}
+
 TEST_F(Lanes, AShotAndTheLastLivesInOneStepEndThePlayOnce) {
   eng::log::Capture log;
   StartPlay();

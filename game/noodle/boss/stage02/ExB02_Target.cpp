@@ -14,6 +14,8 @@ ExB02_Target::ExB02_Target() {
 }
 
 void ExB02_Target::Reset(int id) {
+  // A reload still pending from before a retry would hide a fresh throw.
+  cancel_invoke("Reborn");
   p_id = id;
   object().set_active(false);
   obj_id = objs.empty() ? 0 : world().random().range(0, static_cast<int>(objs.size()) - 1);

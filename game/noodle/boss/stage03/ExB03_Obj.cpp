@@ -22,6 +22,12 @@ void ExB03_Obj::ShowEffects(bool on) {
 }
 
 void ExB03_Obj::Reset(int l, int id) {
+  // A retry resets a marcher mid-run: its old run would still reach the
+  // line and cost a life, its old burst or reload would still hide it.
+  stop_routine(ac_mv);
+  stop_routine(ac_rb);
+  ac_mv = ac_rb = 0;
+  cancel_invoke("Hide");
   line_id = l;
   p_id = id;
   object().set_local_position(start);
