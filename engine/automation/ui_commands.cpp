@@ -11,6 +11,7 @@
 
 #include "engine/automation/console.h"
 #include "engine/automation/fields.h"
+#include "engine/automation/game_time.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
@@ -165,9 +166,8 @@ void add_ui_commands(Console& console, World& world) {
     Input& input = input_of(world);
     const Vec2 from = touch_point(world, a[0]);
     const Vec2 by{number_arg(a[1]), number_arg(a[2])};
-    const float seconds = number_arg(a[3]);
-    if (seconds < 0) console_fail("'" + a[3] + "' is not a number of seconds");
-    const long steps = std::max(1L, std::lround(seconds / World::kHeadlessFrame));
+    // A drag of no time still moves once, in the frame after the press.
+    const long steps = std::max(1L, console_frames(a[3]));
     input.feed_down(from);
     run_frames(world, 1);
     for (long i = 1; i <= steps; ++i) {

@@ -5,8 +5,10 @@
 # calls noodle_frame_checks SCENE (or the single checks), then its own.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-# One run of the console on standard input; the log goes to $dir/err.
-nrun() { "$game" --headless --script - --data-dir "$dir/noodle" "$@" 2>"$dir/err"; }
+# One run of the console on standard input, on a Japanese device unless a
+# later --lang says otherwise (the machine's own locale may be any); the log
+# goes to $dir/err.
+nrun() { "$game" --headless --script - --data-dir "$dir/noodle" --lang 22 "$@" 2>"$dir/err"; }
 # A field of a `show` line: nfield NAME <<<"$line".
 nfield() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p" | tr -d '"'; }
 # The Nth `show` line of object NAME in OUT.
