@@ -7,6 +7,7 @@
 #include "game/battle/TransformScene.h"
 #include "game/battle/TransformScene_Ex.h"
 #include "game/common/GameContext.h"
+#include "game/ending/EndingScene.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
@@ -81,6 +82,7 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_MENU, BuildMenuScene);
   world.scenes().add(Util::SCENE_MENU_EX, BuildMenuScene_Ex);
   world.scenes().add(Util::SCENE_TRANSFORM, BuildTransformScene);
+  world.scenes().add(Util::SCENE_ENDING, BuildEndingScene);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "01", BuildGohanExStage01);
   world.scenes().add(Util::SCENE_EX_BOSS_01, BuildBossExStage01);
   world.scenes().add(Util::SCENE_EX_BOSS_02, BuildBossExStage02);
