@@ -96,14 +96,18 @@ std::filesystem::path find_asset_root(const char* argv0) {
   return GP_ASSET_DIR;
 }
 
-int Runtime::run_script() {
-  eng::Console console(std::cout, std::cerr);
+void Runtime::add_commands(eng::Console& console) {
   eng::add_core_commands(console, *world_, *store_, fields_);
   sdk::add_sdk_commands(console, *world_);
   eng::add_render_commands(console, *world_);
   eng::add_ui_commands(console, *world_);
   eng::add_platform_commands(console, *world_);
   add_game_commands(console);
+}
+
+int Runtime::run_script() {
+  eng::Console console(std::cout, std::cerr);
+  add_commands(console);
   if (*options_.script == "-") return console.run(std::cin);
   std::ifstream file(*options_.script);
   if (!file) {

@@ -10,6 +10,10 @@
 #include "engine/platform/device.h"
 #include "engine/store/save_store.h"
 
+namespace eng {
+class Console;
+}
+
 namespace app {
 
 class Runtime {
@@ -21,6 +25,9 @@ class Runtime {
 
   // Runs the console script; the process's exit status.
   int run_script();
+  // Every console command of the game, as a script gets them.
+  void add_commands(eng::Console& console);
+  eng::World& world() { return *world_; }
   // The window's frame loop until the player closes it.
   int run_window();
 
