@@ -28,6 +28,12 @@ class Audio {
   void close();
   bool silent() const { return !device_; }
 
+  // Sources write what they play into journals for the console to read. A
+  // game in a window has no console: its journals would only grow, by a
+  // line for every tune and every button sound, for as long as it runs.
+  void keep_journals(bool on) { journals_ = on; }
+  bool journal_kept() const { return journals_; }
+
   // Clip paths are relative to this folder (the baked asset folder by default).
   void set_asset_root(std::filesystem::path root) { root_ = std::move(root); }
   // A path without extension tries .wav, then .ogg. Missing or unreadable:
@@ -56,6 +62,7 @@ class Audio {
   bool owns(const Voice& voice) const;
 
   bool device_ = false;
+  bool journals_ = true;
   std::filesystem::path root_;
   std::vector<std::uint64_t> serials_;
   std::vector<bool> main_taken_;
