@@ -1,6 +1,7 @@
 // The game binary: a portrait window, or headless under a console script.
 #include <iostream>
 
+#include "app/launch_line.h"
 #include "app/options.h"
 #include "app/runtime.h"
 #include "engine/platform/files.h"
@@ -10,6 +11,24 @@ int main(int argc, char** argv) {
   app::Options options;
   if (auto why = app::parse_options(argc, argv, options)) {
     std::cerr << "error: " << *why << "\n" << app::kUsage;
+    return 2;
+  }
+  if (options.info == app::Options::Info::help) {
+    std::cout << app::kUsage << "\n" << app::kHelp;
+    return 0;
+  }
+  if (options.info == app::Options::Info::version) {
+    std::cout << "gohanpan " << GP_VERSION << "\n";
+    return 0;
+  }
+  if (options.script && *options.script != "-") {
+    if (auto why = app::apply_launch_line(*options.script, options)) {
+      std::cerr << "error: " << *why << "\n";
+      return 2;
+    }
+  }
+  if (options.record && (options.headless || options.script)) {
+    std::cerr << "error: --record keeps a play in the window, not a script\n" << app::kUsage;
     return 2;
   }
   options.asset_root = app::find_asset_root(argv[0]);

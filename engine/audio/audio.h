@@ -34,6 +34,13 @@ class Audio {
   void keep_journals(bool on) { journals_ = on; }
   bool journal_kept() const { return journals_; }
 
+  // The whole device held still while the game is away (focus lost, window
+  // minimised, app in the background); waking lifts only what suspending
+  // stopped, so a pause the game made itself stays a pause.
+  void suspend();
+  void wake();
+  bool suspended() const { return suspended_; }
+
   // Clip paths are relative to this folder (the baked asset folder by default).
   void set_asset_root(std::filesystem::path root) { root_ = std::move(root); }
   // A path without extension tries .wav, then .ogg. Missing or unreadable:
@@ -63,6 +70,8 @@ class Audio {
 
   bool device_ = false;
   bool journals_ = true;
+  bool suspended_ = false;
+  std::vector<int> held_;  // channels suspend() paused
   std::filesystem::path root_;
   std::vector<std::uint64_t> serials_;
   std::vector<bool> main_taken_;

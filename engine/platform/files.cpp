@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -97,6 +98,34 @@ std::optional<std::string> read_file(const fs::path& path) {
     if (n == 0) return data;
     data.append(chunk, static_cast<size_t>(n));
   }
+}
+
+FolderFile read_file_in(const fs::path& folder, std::string_view name, std::uintmax_t max_bytes) {
+  const auto refuse = [](std::string why) { return FolderFile{std::nullopt, std::move(why)}; };
+  const fs::path leaf(name);
+  if (name.empty() || leaf != leaf.filename() || name == "." || name == "..")
+    return refuse("not a plain file name");
+  std::error_code ec;
+  const fs::path home = fs::canonical(folder, ec);
+  if (ec) return refuse("the folder is missing");
+  const fs::path file = fs::canonical(home / leaf, ec);
+  if (ec) return refuse("missing");
+  // Inside means the folder's own path is where the real path begins.
+  const auto [in_home, in_file] = std::mismatch(home.begin(), home.end(), file.begin(), file.end());
+  if (in_home != home.end() || in_file == file.end()) return refuse("a link out of the folder");
+  const fs::file_status status = fs::status(file, ec);
+  if (ec || !fs::is_regular_file(status)) return refuse("not a regular file");
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec) return refuse("cannot be read");
+  if (size > max_bytes)
+    return refuse("larger than " + std::to_string(max_bytes) + " bytes (" + std::to_string(size) +
+                  ")");
+  std::optional<std::string> data = read_file(file);
+  if (!data) return refuse("cannot be read");
+  // It may have grown since it was measured.
+  if (data->size() > max_bytes)
+    return refuse("larger than " + std::to_string(max_bytes) + " bytes");
+  return FolderFile{std::move(data), {}};
 }
 
 bool write_file(const fs::path& path, std::string_view data) {

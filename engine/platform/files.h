@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and writes for the data folder, and where that folder is.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,19 @@ namespace eng {
 // The whole file, or nothing when it is missing, not a regular file or
 // cannot be read. Quiet: callers decide whether a missing file is news.
 std::optional<std::string> read_file(const std::filesystem::path& path);
+
+// A file the data folder really holds: `name` is a plain file name in
+// `folder`, and whatever links lead through must end inside the folder (a
+// link planted in the folder cannot make the game read someone else's file).
+// Refused, with `refusal` saying why in a few words: a name that is not a
+// plain file name, a missing file, a link out of the folder, anything but a
+// regular file, a file larger than `max_bytes`, or one that cannot be read.
+struct FolderFile {
+  std::optional<std::string> data;
+  std::string refusal;
+};
+FolderFile read_file_in(const std::filesystem::path& folder, std::string_view name,
+                        std::uintmax_t max_bytes);
 
 // Replaces the file in one step: the data goes to a temporary file in the same
 // folder, reaches the disk, and is then renamed over the old one, so a crash

@@ -104,6 +104,21 @@ std::optional<Image> decode_png(std::string_view bytes) {
   return image;
 }
 
+std::optional<std::pair<int, int>> png_size(std::string_view head) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1A\n", 8);
+  if (head.size() < kPngHeadBytes || !head.starts_with(kSignature)) return std::nullopt;
+  if (head.substr(12, 4) != "IHDR") return std::nullopt;
+  const auto be32 = [&](size_t at) {
+    std::uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(head[at + i]);
+    return v;
+  };
+  const std::uint32_t w = be32(16), h = be32(20);
+  constexpr std::uint32_t kMax = 0x7FFFFFFF;
+  if (w == 0 || h == 0 || w > kMax || h > kMax) return std::nullopt;
+  return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
 std::optional<Image> load_png(const std::filesystem::path& path) {
   auto bytes = read_file(path);
   if (!bytes) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -32,6 +33,12 @@ bool encode_png(const Image& image, std::string& out_bytes);
 // Written to a temporary file and renamed into place.
 bool save_png(const Image& image, const std::filesystem::path& path);
 std::optional<Image> decode_png(std::string_view bytes);
+// Width and height from the start of a PNG file (its signature, then the IHDR
+// chunk, 24 bytes in all), read without decoding anything, so a picture's size
+// can be known, or refused, before its pixels are unpacked. Nothing when the
+// bytes do not begin a PNG file or claim a size of 0 or beyond 2^31 - 1.
+std::optional<std::pair<int, int>> png_size(std::string_view head);
+inline constexpr size_t kPngHeadBytes = 24;
 std::optional<Image> load_png(const std::filesystem::path& path);
 
 }  // namespace eng

@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <array>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -18,21 +16,12 @@ constexpr const char* kCjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-
 constexpr const char* kCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr std::string_view kFontFolder = "Fonts/";
 
-// Width and height from a PNG file's header (its signature, then the IHDR
-// chunk first), without decoding it; nothing when it is not a PNG file.
-std::optional<std::pair<int, int>> png_size(const std::filesystem::path& file) {
-  std::array<unsigned char, 24> head{};
+// The size from a PNG file's header, without decoding it.
+std::optional<std::pair<int, int>> png_file_size(const std::filesystem::path& file) {
+  std::string head(kPngHeadBytes, '\0');
   std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-  constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) return std::nullopt;
-  if (std::string_view(reinterpret_cast<const char*>(&head[12]), 4) != "IHDR") return std::nullopt;
-  const auto be32 = [&](int at) {
-    return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]);
-  };
-  const int w = be32(16), h = be32(20);
-  if (w <= 0 || h <= 0) return std::nullopt;
-  return std::pair{w, h};
+  if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return std::nullopt;
+  return png_size(head);
 }
 
 }  // namespace
@@ -56,7 +45,7 @@ std::shared_ptr<Picture> Resources::picture(std::string_view path) {
   if (renderer_.headless()) {
     // Headless runs draw only for a capture: decode a picture when it is
     // first drawn, which for most of them is never.
-    const auto size = png_size(file);
+    const auto size = png_file_size(file);
     if (!size) {
       log::error("画像ファイルが見つかりません。:" + std::string(path));
       return nullptr;

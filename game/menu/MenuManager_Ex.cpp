@@ -1,11 +1,26 @@
 #include "game/menu/MenuManager_Ex.h"
 
+#include "engine/core/object.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
+#include "game/menu/SpawnTab.h"
 
 namespace game {
 
 using M = MainController;
+
+MenuManager_Ex::MenuManager_Ex() {
+  expose("SelectZukan", [this] { SelectSecond(); });
+  // The arrows of the tab on show (the items lists or the book's pages).
+  for (const char* op : {"SelectLeft", "SelectRight"}) {
+    expose(op, [this, op] {
+      if (current_tab == kTabSecond)
+        PressTab(TabZukanObj.get(), op);
+      else if (current_tab == kTabItems)
+        PressTab(TabItemObj.get(), op);
+    });
+  }
+}
 
 const char* MenuManager_Ex::BackScene(int backType) const {
   if (!M::ismenmode) return MenuManager::BackScene(backType);
@@ -17,9 +32,18 @@ bool MenuManager_Ex::StartSide() const {
   return M::ismenmode ? (M::isboss || M::isramen) : M::ismodegohan;
 }
 
-int MenuManager_Ex::ItemList() const {
-  if (M::isomakemode) return MenuTabItems::kChallengeList;
-  return M::isboss ? MenuTabItems::kLastBossList : MenuTabItems::kNoodleList;
+eng::Object* MenuManager_Ex::SecondTab() const {
+  const MenuTabZukan_Ex* tab = TabZukanObj.get();
+  return tab ? &tab->object() : nullptr;
+}
+
+void MenuManager_Ex::SetSecond() {
+  if (!isInitChosyoku) {
+    isInitChosyoku = true;
+    TabZukanObj = SpawnTab<MenuTabZukan_Ex>(TabZukanTemplate, TabParent_Zukan);
+  }
+  // The book is the same for both sides: only its first fill counts.
+  if (MenuTabZukan_Ex* tab = TabZukanObj.get()) tab->SetZukans();
 }
 
 }  // namespace game

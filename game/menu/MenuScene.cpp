@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/menu/MenuManager_Ex.h"
+#include "game/menu/MenuTabTemplates.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* kFolder = "Menu";
 constexpr eng::Color kInk{0x4A / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
+// Where every tab lies: over the cream tray of the background.
+constexpr Box kTabArea{84, 400, 912, 1300};
 
 Sprite Picture(const std::string& name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
@@ -32,8 +35,18 @@ void OnTap(eng::UiImage& image, MenuManager& m, void (MenuManager::*op)(bool), b
   });
 }
 
-// Everything but the hint layer, which only the main menu sells.
-void BuildFrame(eng::World& world, MenuManager& m) {
+// A tab name: a button that stays hidden until MenuInit gives it its language.
+eng::Ref<eng::UiImage> TabName(eng::Object& ui, const char* name, float x, MenuManager& m,
+                               const char* op) {
+  eng::UiImage& tab = ButtonImage(ui, name, {x, 240, 310, 110}, nullptr, m, op);
+  tab.object().set_active(false);
+  return &tab;
+}
+
+// Everything but the second tab and the hint layer, which differ by menu;
+// gives the second tab's place.
+eng::Object& BuildFrame(eng::World& world, MenuManager& m, const char* second_tab,
+                        const char* second_op, const char* second_parent, bool ex) {
   eng::Object& screen = MakeScreenRoot(world, "MenuCanvas");
   m.Back_gohan = Picture("back_gohan");
   m.Back_pan = Picture("back_pan");
@@ -41,33 +54,35 @@ void BuildFrame(eng::World& world, MenuManager& m) {
 
   eng::Object& ui = FullElement(screen, "CanvasUI");
   m.CanvasUI = eng::Ref<eng::Object>(&ui);
+  // Back sits at the top: the banner ad covers the foot of the screen.
+  m.BackButton = &ButtonImage(ui, "BackButton", {30, 45, 160, 160}, Picture("btn_back"), m,
+                              "PushBackSelectButton");
   LoadFive("title", m.TitleImg_J, m.TitleImg_E, m.TitleImg_K, m.TitleImg_S, m.TitleImg_T);
-  m.TitleImg = &Image(ui, "TitleImg", {40, 40, 820, 170}, nullptr);
+  m.TitleImg = &Image(ui, "TitleImg", {200, 45, 670, 160}, nullptr);
   m.TitleImg->object().set_active(false);  // until MenuInit gives it its language
   m.icon_gohan = Picture("icon_gohan");
   m.icon_pan = Picture("icon_pan");
   m.ChangeButton =
       &ButtonImage(ui, "ChangeButton", {880, 40, 170, 170}, m.icon_pan, m, "ChangeType");
 
-  // The tab row. Only the items tab is open so far; the breakfast and looks
-  // tabs take the places to its right when they come.
   LoadFive("tab_items", m.TabName_I_J, m.TabName_I_E, m.TabName_I_K, m.TabName_I_S, m.TabName_I_T);
-  m.TabName_I = &ButtonImage(ui, "TabName_I", {60, 240, 320, 110}, nullptr, m, "SelectItem");
-  m.TabName_I->object().set_active(false);
+  LoadFive(second_tab, m.TabName_C_J, m.TabName_C_E, m.TabName_C_K, m.TabName_C_S, m.TabName_C_T);
+  LoadFive("tab_henshin", m.TabName_H_J, m.TabName_H_E, m.TabName_H_K, m.TabName_H_S,
+           m.TabName_H_T);
+  m.TabName_I = TabName(ui, "TabName_I", 55, m, "SelectItem");
+  m.TabName_C = TabName(ui, "TabName_C", 385, m, second_op);
+  m.TabName_H = TabName(ui, "TabName_H", 715, m, "SelectHenshin");
 
-  eng::Object& items = Element(ui, "TabParent_Item", {84, 400, 912, 1300});
-  m.TabParent_Item = eng::Ref<eng::Object>(&items);
-  eng::Object& grid = Element(items, "ContentsParent", {0, 0, 912, 1300});
-  MenuTabItems& tab = items.add<MenuTabItems>();
-  tab.ContentsParent = eng::Ref<eng::Object>(&grid);
-  m.TabItemObj = &tab;
+  // The tabs' places; each tab is made from its template when first opened.
+  m.TabParent_Item = eng::Ref<eng::Object>(&Element(ui, "TabParent_Item", kTabArea));
+  m.TabItemTemplate = ex ? ItemsTabTemplate_Ex() : ItemsTabTemplate();
+  eng::Object& second = Element(ui, second_parent, kTabArea);
+  m.TabPrent_Henshin = eng::Ref<eng::Object>(&Element(ui, "TabPrent_Henshin", kTabArea));
+  m.TabHenshinTemplate = HenshinTabTemplate(ex);
 
-  // Back sits up in the tab row: the banner ad covers the foot of the screen.
-  m.BackButton = &ButtonImage(ui, "BackButton", {700, 236, 340, 120},
-                              LoadLocalizedSprite(kFolder, "btn_back"), m, "PushBackSelectButton");
-
-  // The enlarged view, over the grid and the buttons.
-  eng::UiImage& kakudai = Image(screen, "KakudaiImg", {90, 380, 900, 1100}, Picture("kakudai"));
+  // The enlarged view, over the tabs and the buttons.
+  m.KakudaiItemBack = Picture("kakudai");
+  eng::UiImage& kakudai = Image(screen, "KakudaiImg", {90, 380, 900, 1100}, m.KakudaiItemBack);
   m.KakudaiImg = &kakudai;
   eng::UiImage& content =
       Image(kakudai.object(), "KakudaiImgContents", {150, 140, 600, 600}, nullptr);
@@ -81,6 +96,7 @@ void BuildFrame(eng::World& world, MenuManager& m) {
               LoadLocalizedSprite(kFolder, "btn_close")),
         m, &MenuManager::Kakudai_Close, true);
   kakudai.object().set_active(false);
+  return second;
 }
 
 }  // namespace
@@ -91,7 +107,9 @@ void BuildMenuScene(eng::World& world) {
   controller.set_tag(MenuManager::kTag);
   MenuManager& m = controller.add<MenuManager>();
   world.set_controller(m);
-  BuildFrame(world, m);
+  m.TabParent_Chosyoku = eng::Ref<eng::Object>(
+      &BuildFrame(world, m, "tab_chosyoku", "SelectTyoshoku", "TabParent_Chosyoku", false));
+  m.TabChosyokuTemplate = ChosyokuTabTemplate();
 
   // The hint layer, in place of the menu layer once a video has been watched.
   eng::Object& hint = FullElement(*m.BackGround->object().parent(), "CanvasHint");
@@ -120,7 +138,9 @@ void BuildMenuScene_Ex(eng::World& world) {
   controller.set_tag(MenuManager::kTag);
   MenuManager_Ex& m = controller.add<MenuManager_Ex>();
   world.set_controller(m);
-  BuildFrame(world, m);
+  m.TabParent_Zukan = eng::Ref<eng::Object>(
+      &BuildFrame(world, m, "tab_zukan", "SelectZukan", "TabParent_Zukan", true));
+  m.TabZukanTemplate = ZukanTabTemplate();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/menu/MenuTabItems.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "game/common/GameContext.h"
 #include "game/common/LocalizeUtil.h"
+#include "game/results/ItemCatalogue_Ex.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -64,6 +66,14 @@ const ItemEntry* MenuTabItems::Entries(bool gohan, int list, int& count) {
     count = ItemCatalogue::kStages;
     return ItemCatalogue::ChallengeItems(gohan).data();
   }
+  if (list == kNoodleList || list == kLastBossList) {
+    const NoodleSide side = list == kLastBossList ? NoodleSide::LastBoss
+                            : gohan               ? NoodleSide::Ramen
+                                                  : NoodleSide::Pasta;
+    const std::span<const ItemEntry> items = ItemCatalogue_Ex::Items(side);
+    count = static_cast<int>(items.size());
+    return items.data();
+  }
   count = 0;
   return nullptr;
 }
@@ -76,6 +86,11 @@ void MenuTabItems::SetItems(bool ismodegohan) {
   if (isLoading) return;
   if (isInit && ismodegohan == isModeGohan) return;
   isModeGohan = ismodegohan;
+  Refill();
+  isInit = true;
+}
+
+void MenuTabItems::Refill() {
   isLoading = true;
   if (eng::Object* parent = ContentsParent.get()) {
     // Copied: destroying takes each child out of the list being walked.
@@ -83,7 +98,6 @@ void MenuTabItems::SetItems(bool ismodegohan) {
     for (eng::Object* child : old) child->destroy();
   }
   invoke("LoadItems", kLoadDelay);
-  isInit = true;
 }
 
 void MenuTabItems::LoadItems() {
@@ -98,7 +112,8 @@ void MenuTabItems::LoadItems() {
     for (int i = 0; i < count; ++i) {
       const ItemEntry& item = items[i];
       const bool owned = Owned(item);
-      const float x = (i % kColumns) * (kCell + kCellGap), y = (i / kColumns) * kRow;
+      const float x = gridLeft + (i % kColumns) * (kCell + kCellGap);
+      const float y = gridTop + (i / kColumns) * kRow;
       eng::UiImage& cell = Image(*parent, CellName(isModeGohan, i), {x, y, kCell, kCell},
                                  owned ? ownedBack : lockedBack);
       eng::UiImage& picture = FullImage(cell.object(), PictureName(isModeGohan, i),
@@ -119,6 +134,7 @@ void MenuTabItems::LoadItems() {
       });
     }
   }
+  OnFilled();
   isLoading = false;
 }
 

@@ -16,10 +16,9 @@ namespace game {
 
 class MenuTabItems : public eng::Behaviour {
  public:
-  // The lists of the menus: the main stages' items, the noodle stages' items,
-  // the one challenge item of each stage and the last boss's items. The
-  // noodle and last-boss items are not in the catalogue yet, so their lists
-  // show an empty tray.
+  // The lists of the menus: the main stages' items, the noodle stages' items
+  // (the ramen side's tools for rice, the pasta side's for bread), the one
+  // challenge item of each stage and the last boss's weapons (both sides).
   static constexpr int kMainList = 1;
   static constexpr int kNoodleList = 2;
   static constexpr int kChallengeList = 3;
@@ -32,12 +31,14 @@ class MenuTabItems : public eng::Behaviour {
   bool isModeGohan = true;
   bool isLoading = false;
   int current_list = kMainList;
+  // Where the first row starts in ContentsParent.
+  float gridLeft = 0, gridTop = 0;
   // Called with the cell's index when an owned item is tapped.
   std::function<void(const ItemEntry&)> onSelect;
 
   MenuTabItems();
 
-  void SetItems(bool ismodegohan);
+  virtual void SetItems(bool ismodegohan);
   void LoadItems();
 
   // The cells' names: "GohanItems[9]" is item 2 of rice stage 3.
@@ -47,6 +48,12 @@ class MenuTabItems : public eng::Behaviour {
   // The items of a side in the list, as their grid shows them.
   static const ItemEntry* Entries(bool gohan, int list, int& count);
   static bool Owned(const ItemEntry& item);
+
+ protected:
+  // Empties the grid and fills it again half a second later.
+  void Refill();
+  // After each fill.
+  virtual void OnFilled() {}
 };
 
 }  // namespace game

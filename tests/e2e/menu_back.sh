@@ -34,6 +34,20 @@ for case in 0:SelectStageScene_Ex 1:ResultScene_Ex 2:SelectStageScene_Ex 4:Selec
   went_to "${case#*:}" "$out" || fail "noodle back type ${case%%:*}: $out"
 done
 
+# Every way back of each menu and mode, the back type set straight: main and
+# challenge mode stay open for a type they do not know.
+for case in "MenuScene::0:SelectStageScene" "MenuScene::1:ResultScene" \
+  "MenuScene::2:ModeSelectScene" "MenuScene::9:MenuScene" \
+  "MenuScene_Ex:isomakemode:0:SelectStageScene" "MenuScene_Ex:isomakemode:1:ResultScene" \
+  "MenuScene_Ex:isomakemode:2:ModeSelectScene" "MenuScene_Ex:isomakemode:9:MenuScene_Ex" \
+  "MenuScene_Ex:ismenmode:0:SelectStageScene_Ex" "MenuScene_Ex:ismenmode:1:ResultScene_Ex" \
+  "MenuScene_Ex:ismenmode:2:SelectStageScene_Ex" "MenuScene_Ex:ismenmode:9:SelectStageScene_Ex"; do
+  IFS=: read -r menu mode type back <<<"$case"
+  out=$( ([ -n "$mode" ] && echo "field $mode true"; printf '%s\n' "field collection_back_type $type" \
+    "load $menu" 'wait 1.1' 'tap TabName_H' 'tap BackButton' 'wait 0.1' 'scene') | run)
+  went_to "$back" "$out" || fail "$menu ${mode:-main} back type $type is not $back: $out"
+done
+
 # A way back the menu does not know keeps it open, and it still works.
 out=$(printf '%s\n' 'field collection_back_type 5' 'load MenuScene' 'wait 1.1' 'sounds' \
   'tap BackButton' 'wait 0.1' 'scene' 'tap ChangeButton' 'sounds' | run)

@@ -37,6 +37,24 @@ active "$(sed -n 11p <<<"$out")" && fail "hint not closed: $out"
 active "$(sed -n 12p <<<"$out")" || fail "menu not back: $out"
 grep -q 'se:1' <<<"$(tail -n 1 <<<"$out")" || fail "close made no sound: $out"
 
+# From the breakfast tab's own hint button, then under the video the album's
+# arrows, its looks and the breakfasts are dead too; after the video they
+# answer again.
+mkdir -p "$dir/D"
+printf '%s\n' 'load StyleScene' 'wait 0.1' "screenshot $dir/D/customize_g_1.png" | run
+for n in 2 3 4 5 6; do cp "$dir/D/customize_g_1.png" "$dir/D/customize_g_$n.png"; done
+out=$( (printf '%s\n' 'set CUSTOM_G 6' 'set WIN_G 1'; echo "$open"; printf '%s\n' 'tap TabName_H' \
+  'call HintSelect 3' 'tap Henshin_Right' 'call HenshinRight' 'tap Henshin_Button01' 'wait 0.1' \
+  'show Henshin_Img01' 'show KakudaiImg' 'ads finish early' 'wait 0.1' 'tap TabName_C' 'ads rewarded ready' \
+  'tap Tyoshoku_Waku02_Button' 'ads' 'tap Tyoshoku_Waku01_Result' 'wait 0.1' 'show KakudaiImg' \
+  'ads finish early' 'wait 0.1' 'tap TabName_H' 'tap Henshin_Right' 'show Henshin_Img01') | run |
+  tail -n +2)
+[ "$(picture "$(sed -n 1p <<<"$out")")" = "customize_g_6.png" ] || fail "paged under the video: $out"
+active "$(sed -n 2p <<<"$out")" && fail "a look enlarged under the video: $out"
+grep -q 'showing:rewarded' <<<"$(sed -n 3p <<<"$out")" || fail "the hint button sold no video: $out"
+active "$(sed -n 4p <<<"$out")" && fail "a breakfast enlarged under the video: $out"
+[ "$(picture "$(sed -n 5p <<<"$out")")" = "customize_g_2.png" ] || fail "paging after the video: $out"
+
 # Each kind in Japanese: win, draw, lose, the challenge's special breakfast.
 for case in 1:hint_win 2:hint_draw 3:hint_lose 4:hint_challenge; do
   out=$( (echo "$open"; printf '%s\n' "call HintSelect ${case%%:*}" 'ads finish earned' 'wait 0.1' \

@@ -160,6 +160,34 @@ TEST_P(AudioRules, StopSilencesMusicAndOneShots) {
   EXPECT_EQ(source.clip(), music_);
 }
 
+TEST_P(AudioRules, SuspendHoldsEverythingAndWakeLiftsOnlyWhatItHeld) {
+  // The game paused its music itself (a hint video, say); an effect sounds.
+  AudioSource source(audio_);
+  source.set_clip(music_);
+  source.set_loop(true);
+  source.play();
+  source.pause();
+  AudioSource effects(audio_);
+  effects.play_one_shot(shot_);
+  expect_mixer(2, 1);
+
+  audio_.suspend();
+  EXPECT_TRUE(audio_.suspended());
+  expect_mixer(2, 2);
+  audio_.suspend();  // a second loss of focus changes nothing
+  audio_.wake();
+  EXPECT_FALSE(audio_.suspended());
+  // The effect sounds again; the music stays paused until the game resumes it.
+  expect_mixer(2, 1);
+  EXPECT_TRUE(source.paused());
+  source.resume();
+  expect_mixer(2, 0);
+  // Waking what is awake does nothing.
+  audio_.wake();
+  expect_mixer(2, 0);
+  EXPECT_EQ(source.take_journal(), (Journal{"music", "pause", "resume"}));
+}
+
 TEST_P(AudioRules, PauseHoldsAndResumeContinues) {
   AudioSource source(audio_);
   source.set_clip(music_);

@@ -111,6 +111,54 @@ TEST(Files, ReadFindsNothingWhereThereIsNoRegularFile) {
   EXPECT_EQ(eng::read_file(fifo), std::nullopt) << "must neither hang nor read a pipe";
 }
 
+TEST(Files, ReadInFolderTakesOnlyWhatTheFolderReallyHolds) {
+  TempDir dir;
+  const fs::path folder = dir.path() / "data";
+  fs::create_directories(folder / "sub");
+  ASSERT_TRUE(eng::write_file(dir.path() / "secret", "outside"));
+  ASSERT_TRUE(eng::write_file(folder / "look.png", "inside"));
+  ASSERT_TRUE(eng::write_file(folder / "sub" / "deep.png", "deeper"));
+  fs::create_symlink("look.png", folder / "alias.png");
+  fs::create_symlink(dir.path() / "secret", folder / "escape.png");
+  fs::create_symlink("sub/../../secret", folder / "dotdot.png");
+  fs::create_symlink("sub", folder / "subdir");
+  fs::create_symlink("escape.png", folder / "chain.png");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+  struct Case {
+    const char* name;
+    const char* data;  // nullptr: refused for `why`
+    const char* why;
+  };
+  const Case cases[] = {
+      {"look.png", "inside", ""},
+      {"alias.png", "inside", ""},
+      {"escape.png", nullptr, "a link out of the folder"},
+      {"dotdot.png", nullptr, "a link out of the folder"},
+      {"chain.png", nullptr, "a link out of the folder"},
+      {"../secret", nullptr, "not a plain file name"},
+      {"sub/deep.png", nullptr, "not a plain file name"},
+      {"..", nullptr, "not a plain file name"},
+      {"", nullptr, "not a plain file name"},
+      {"absent.png", nullptr, "missing"},
+      {"subdir", nullptr, "not a regular file"},
+      {"pipe", nullptr, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const eng::FolderFile file = eng::read_file_in(folder, c.name, 100);
+    if (c.data) {
+      EXPECT_EQ(file.data, std::optional<std::string>(c.data));
+    } else {
+      EXPECT_EQ(file.data, std::nullopt);
+      EXPECT_EQ(file.refusal, c.why);
+    }
+  }
+  const eng::FolderFile big = eng::read_file_in(folder, "look.png", 5);
+  EXPECT_EQ(big.data, std::nullopt);
+  EXPECT_EQ(big.refusal, "larger than 5 bytes (6)");
+}
+
 struct DataDirCase {
   std::optional<fs::path> flag;
   const char* xdg;
@@ -171,10 +219,10 @@ TEST(Device, LanguageFromLocale) {
       {"zh_Hant_CN", 41},
       {"zh", 6},
       {"zh.UTF-8", 6},
-      {"C", 42},
-      {"POSIX", 42},
-      {"C.UTF-8", 42},
-      {"", 42},
+      {"C", 10},
+      {"POSIX", 10},
+      {"C.UTF-8", 10},
+      {"", 10},
       {"fr_FR.UTF-8", 42},
       {"de", 42},
       {"kok_IN", 42},
@@ -182,7 +230,7 @@ TEST(Device, LanguageFromLocale) {
       {"eng", 42},
       {"zhx", 42},
       {"_JP", 42},
-      {".UTF-8", 42},
+      {".UTF-8", 10},
   };
   for (const auto& [locale, code] : cases) {
     EXPECT_EQ(eng::language_from_locale(locale), code) << '"' << locale << '"';
@@ -200,8 +248,9 @@ TEST(Device, SystemLanguageTakesFirstNonEmptyLocaleVariable) {
       {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", 10},
       {"", "ko_KR.UTF-8", "ja_JP.UTF-8", 23},
       {nullptr, nullptr, "zh_TW.UTF-8", 41},
-      {nullptr, "", "", 42},
-      {nullptr, nullptr, nullptr, 42},
+      {nullptr, "", "", 10},
+      {nullptr, nullptr, nullptr, 10},
+      {nullptr, nullptr, "fr_FR.UTF-8", 42},
   };
   for (const auto& c : cases) {
     Env env{{"LC_ALL", c.all}, {"LC_MESSAGES", c.messages}, {"LANG", c.lang}};

@@ -15,6 +15,7 @@
 #include "game/common/SoundManager.h"
 #include "game/common/Util.h"
 #include "game/stageselect/StageSelectManager.h"
+#include "game/stageselect/StageSelectParts.h"
 #include "game_fixture.h"
 
 namespace game {
@@ -23,8 +24,8 @@ namespace {
 using M = MainController;
 using Journal = std::vector<std::string>;
 constexpr double kFrame = eng::World::kHeadlessFrame;
-constexpr eng::Color kOpen = StageSelectManager::kOpen;
-constexpr eng::Color kDimmed = StageSelectManager::kDimmed;
+constexpr eng::Color kOpen = StageSelectParts::kOpen;
+constexpr eng::Color kDimmed = StageSelectParts::kDimmed;
 
 class StageSelect : public test_support::GameFixture {
  protected:

@@ -1,0 +1,80 @@
+#include "game/common/CustomLookFile.h"
+
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/files.h"
+#include "engine/render/resources.h"
+#include "game/common/GameContext.h"
+
+namespace game {
+namespace {
+
+const char* SideName(bool gohan) {
+  return gohan ? "rice" : "bread";
+}
+
+void Refuse(std::string_view file, std::string_view why) {
+  eng::log::error("custom look \"" + std::string(file) + "\" not shown: " + std::string(why));
+}
+
+}  // namespace
+
+const char* CustomLookFile::CounterKey(bool gohan) {
+  return gohan ? "CUSTOM_G" : "CUSTOM_P";
+}
+
+int CustomLookFile::Count(bool gohan) {
+  const int count = SaveData::GetInt(CounterKey(gohan), 0);
+  return count > 0 ? count : 0;
+}
+
+std::string CustomLookFile::FileName(bool gohan, int n) {
+  return std::string(gohan ? "customize_g_" : "customize_p_") + std::to_string(n) + ".png";
+}
+
+std::optional<eng::Image> CustomLookFile::Read(bool gohan, int n) {
+  const int count = Count(gohan);
+  if (n < 1 || n > count) {
+    eng::log::error("custom look " + std::to_string(n) + " of the " + SideName(gohan) +
+                    " side not shown: the side has " + std::to_string(count));
+    return std::nullopt;
+  }
+  const std::string name = FileName(gohan, n);
+  eng::FolderFile file = eng::read_file_in(Platform::DataFolder(), name, kMaxBytes);
+  if (!file.data) {
+    Refuse(name, file.refusal);
+    return std::nullopt;
+  }
+  if (file.data->empty()) {
+    Refuse(name, "empty");
+    return std::nullopt;
+  }
+  const auto size = eng::png_size(*file.data);
+  if (!size) {
+    constexpr std::string_view kSignature("\x89PNG", 4);
+    Refuse(name, std::string_view(*file.data).starts_with(kSignature) ? "damaged" : "not a PNG");
+    return std::nullopt;
+  }
+  if (size->first > kMaxSide || size->second > kMaxSide) {
+    Refuse(name,
+           "too large (" + std::to_string(size->first) + "x" + std::to_string(size->second) + ")");
+    return std::nullopt;
+  }
+  std::optional<eng::Image> image = eng::decode_png(*file.data);
+  if (!image || image->empty()) {
+    Refuse(name, "damaged");
+    return std::nullopt;
+  }
+  return image;
+}
+
+std::shared_ptr<eng::Picture> CustomLookFile::Load(bool gohan, int n) {
+  std::optional<eng::Image> image = Read(gohan, n);
+  if (!image || !HasGameWorld()) return nullptr;
+  eng::Resources* resources = GameWorld().service<eng::Resources>();
+  return resources ? resources->picture_from_image(*image, FileName(gohan, n)) : nullptr;
+}
+
+}  // namespace game
