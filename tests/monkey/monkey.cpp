@@ -1,10 +1,10 @@
 // The monkey: a seeded random player let loose on the whole game. It loads
 // every registered scene (new ones join by being registered), taps named
 // objects, presses and drags at random points, calls the scene controller's
-// operations, finishes ads, sets game-state fields to ordinary and extreme
-// values and draws a frame now and then, for a given number of frames. It checks nothing itself:
-// under the sanitizer build any fault it provokes aborts the run with a report, and the last
-// actions on standard error say how to get there again.
+// operations, finishes ads, sets game-state fields and saved counters to
+// ordinary and extreme values and draws a frame now and then, for a given number of frames. It
+// checks nothing itself: under the sanitizer build any fault it provokes aborts the run with a
+// report, and the last actions on standard error say how to get there again.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -137,8 +137,18 @@ class Monkey {
         "isomakemode true", "isomakemode false", "ismenmode true",   "ismenmode false"};
     static const std::vector<std::string> numbers = {"resultScore", "selectStage",
                                                      "collection_back_type", "ending_type"};
-    if (pick(0, 1)) return "field " + one_of(fields);
-    return "field " + one_of(numbers) + " " + any_int();
+    // Counters of a hand-edited save reach every scene that reads them.
+    static const std::vector<std::string> keys = {
+        "CLEAR_G",     "CLEAR_P",  "OK_CLEAR_G", "OK_CLEAR_P", "EX_CLEAR_G", "EX_CLEAR_P",
+        "EX_CLEAR_LB", "CUSTOM_G", "CUSTOM_P",   "SoundState", "LaunchApp"};
+    switch (pick(0, 2)) {
+      case 0:
+        return "field " + one_of(fields);
+      case 1:
+        return "field " + one_of(numbers) + " " + any_int();
+      default:
+        return "set " + one_of(keys) + " " + any_int();
+    }
   }
 
   app::Runtime& runtime_;
