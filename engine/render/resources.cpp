@@ -78,6 +78,17 @@ std::shared_ptr<Picture> Resources::picture_from_image(const Image& image, std::
   return picture;
 }
 
+std::shared_ptr<Picture> Resources::picture_from_png(std::string_view bytes, std::string name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_isPNG(rw) ? IMG_LoadPNG_RW(rw) : nullptr;
+  SDL_RWclose(rw);
+  if (!surface) return nullptr;
+  auto picture = renderer_.make_picture(surface, std::move(name));
+  SDL_FreeSurface(surface);
+  return picture;
+}
+
 TTF_Font* Resources::font(std::string_view path_or_name, int size, int face, int style) {
   if (!ttf_ || size <= 0) return nullptr;
   std::string file(path_or_name);

@@ -31,6 +31,9 @@ class Resources {
   // logs "画像ファイルが見つかりません。:" + path and gives nullptr.
   std::shared_ptr<Picture> picture(std::string_view path);
   std::shared_ptr<Picture> picture_from_image(const Image& image, std::string name);
+  // PNG bytes decoded straight into a picture (no Image on the way: a page
+  // of looks costs half the time); nullptr when they are not a whole PNG.
+  std::shared_ptr<Picture> picture_from_png(std::string_view bytes, std::string name);
 
   // Names under "Fonts/" are the game's fonts: "Fonts/07Gosic-Bold" is the
   // bold CJK face, any other the regular one; a path with an extension is

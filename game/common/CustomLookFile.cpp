@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/files.h"
+#include "engine/render/image.h"
 #include "engine/render/resources.h"
 #include "game/common/GameContext.h"
 
@@ -34,7 +35,7 @@ std::string CustomLookFile::FileName(bool gohan, int n) {
   return std::string(gohan ? "customize_g_" : "customize_p_") + std::to_string(n) + ".png";
 }
 
-std::optional<eng::Image> CustomLookFile::Read(bool gohan, int n) {
+std::optional<std::string> CustomLookFile::Checked(bool gohan, int n) {
   const int count = Count(gohan);
   if (n < 1 || n > count) {
     eng::log::error("custom look " + std::to_string(n) + " of the " + SideName(gohan) +
@@ -62,19 +63,18 @@ std::optional<eng::Image> CustomLookFile::Read(bool gohan, int n) {
            "too large (" + std::to_string(size->first) + "x" + std::to_string(size->second) + ")");
     return std::nullopt;
   }
-  std::optional<eng::Image> image = eng::decode_png(*file.data);
-  if (!image || image->empty()) {
-    Refuse(name, "damaged");
-    return std::nullopt;
-  }
-  return image;
+  return std::move(file.data);
 }
 
 std::shared_ptr<eng::Picture> CustomLookFile::Load(bool gohan, int n) {
-  std::optional<eng::Image> image = Read(gohan, n);
-  if (!image || !HasGameWorld()) return nullptr;
+  const std::optional<std::string> bytes = Checked(gohan, n);
+  if (!bytes || !HasGameWorld()) return nullptr;
   eng::Resources* resources = GameWorld().service<eng::Resources>();
-  return resources ? resources->picture_from_image(*image, FileName(gohan, n)) : nullptr;
+  if (!resources) return nullptr;
+  std::string name = FileName(gohan, n);
+  auto picture = resources->picture_from_png(*bytes, name);
+  if (!picture) Refuse(name, "damaged");
+  return picture;
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/image.h"
 #include "engine/render/picture.h"
 
 namespace game {
@@ -29,11 +28,15 @@ class CustomLookFile {
   // "customize_g_3.png". Only for a number the caller has checked.
   static std::string FileName(bool gohan, int n);
 
-  // Look n of the side, decoded, or nothing (logged).
-  static std::optional<eng::Image> Read(bool gohan, int n);
-  // The same as a picture named after its file ("customize_g_3.png"), or
-  // nullptr: refused, or no screen to draw on.
+  // Look n of the side as a picture named after its file
+  // ("customize_g_3.png"), or nullptr: refused (logged), or no screen to
+  // draw on.
   static std::shared_ptr<eng::Picture> Load(bool gohan, int n);
+
+ private:
+  // The bytes of look n once its number, file and header pass, else nothing
+  // (logged).
+  static std::optional<std::string> Checked(bool gohan, int n);
 };
 
 }  // namespace game
