@@ -67,14 +67,30 @@ std::optional<std::string> CustomLookFile::Checked(bool gohan, int n) {
 }
 
 std::shared_ptr<eng::Picture> CustomLookFile::Load(bool gohan, int n) {
-  const std::optional<std::string> bytes = Checked(gohan, n);
-  if (!bytes || !HasGameWorld()) return nullptr;
-  eng::Resources* resources = GameWorld().service<eng::Resources>();
-  if (!resources) return nullptr;
-  std::string name = FileName(gohan, n);
-  auto picture = resources->picture_from_png(*bytes, name);
-  if (!picture) Refuse(name, "damaged");
-  return picture;
+  return LoadMany(gohan, {n}).front();
+}
+
+std::vector<std::shared_ptr<eng::Picture>> CustomLookFile::LoadMany(
+    bool gohan, const std::vector<int>& numbers) {
+  std::vector<std::shared_ptr<eng::Picture>> pictures(numbers.size());
+  eng::Resources* resources = HasGameWorld() ? GameWorld().service<eng::Resources>() : nullptr;
+  std::vector<std::string> bytes(numbers.size());
+  std::vector<eng::Resources::PngFile> files;
+  std::vector<size_t> slots;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    std::optional<std::string> checked = Checked(gohan, numbers[i]);
+    if (!checked) continue;
+    bytes[i] = std::move(*checked);
+    files.push_back({bytes[i], FileName(gohan, numbers[i])});
+    slots.push_back(i);
+  }
+  if (!resources || files.empty()) return pictures;
+  std::vector<std::shared_ptr<eng::Picture>> made = resources->pictures_from_pngs(files);
+  for (size_t k = 0; k < slots.size(); ++k) {
+    if (!made[k]) Refuse(files[k].name, "damaged");
+    pictures[slots[k]] = std::move(made[k]);
+  }
+  return pictures;
 }
 
 }  // namespace game

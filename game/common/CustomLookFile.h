@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/picture.h"
 
@@ -32,6 +33,10 @@ class CustomLookFile {
   // ("customize_g_3.png"), or nullptr: refused (logged), or no screen to
   // draw on.
   static std::shared_ptr<eng::Picture> Load(bool gohan, int n);
+  // Several looks at once, in the order asked (a page of the album): the
+  // same as Load for each, but unpacked side by side.
+  static std::vector<std::shared_ptr<eng::Picture>> LoadMany(bool gohan,
+                                                             const std::vector<int>& numbers);
 
  private:
   // The bytes of look n once its number, file and header pass, else nothing

@@ -106,6 +106,27 @@ TEST_F(CustomLook, EveryKindOfBadFileIsRefusedSayingWhichAndWhy) {
   }
 }
 
+TEST_F(CustomLook, ManyAtOnceKeepTheirOrderAndRefuseOnlyTheBadOnes) {
+  store().set("CUSTOM_G", 4);
+  Write(Look("customize_g_4.png"), LookBytes(4, 2));
+  Write(Look("customize_g_3.png"), "not a picture");
+  Write(Look("customize_g_1.png"), LookBytes(3, 5));
+  eng::log::Capture log;
+  const auto pictures = CustomLookFile::LoadMany(true, {4, 3, 2, 1, 9});
+  ASSERT_EQ(pictures.size(), 5u);
+  ASSERT_NE(pictures[0], nullptr);
+  EXPECT_EQ(pictures[0]->name, "customize_g_4.png");
+  EXPECT_EQ(pictures[1], nullptr);
+  EXPECT_EQ(pictures[2], nullptr);
+  ASSERT_NE(pictures[3], nullptr);
+  EXPECT_EQ(pictures[3]->name, "customize_g_1.png");
+  EXPECT_EQ(pictures[3]->height, 5);
+  EXPECT_EQ(pictures[4], nullptr);
+  EXPECT_TRUE(log.contains("\"customize_g_3.png\" not shown: not a PNG"));
+  EXPECT_TRUE(log.contains("\"customize_g_2.png\" not shown: missing"));
+  EXPECT_FALSE(log.contains("customize_g_9"));
+}
+
 TEST_F(CustomLook, NoFileNameFromANumberTheCounterDoesNotCover) {
   Write(Look("customize_g_0.png"), LookBytes(2, 2));
   Write(Look("customize_g_3.png"), LookBytes(2, 2));
