@@ -31,23 +31,16 @@ void Write(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The looks in a folder of their own, so a file beside it lies outside.
 class CustomLook : public test_support::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    folder_ = fs::temp_directory_path() / ("gohanpan-looks-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "looks");
-    device_.data_folder = folder_ / "looks";
+    device_.data_folder = data_dir() / "looks";
+    fs::create_directories(device_.data_folder);
     StartWithScreen();
   }
-  void TearDown() override {
-    GameFixture::TearDown();
-    fs::remove_all(folder_);
-  }
   fs::path Look(const char* name) const { return device_.data_folder / name; }
-
-  fs::path folder_;
 };
 
 TEST_F(CustomLook, AGoodFileIsAPictureNamedAfterIt) {
@@ -70,7 +63,7 @@ TEST_F(CustomLook, EveryKindOfBadFileIsRefusedSayingWhichAndWhy) {
   // 20000 x 20000 in the header; the pixels never get unpacked.
   const std::string side("\x00\x00\x4E\x20", 4);
   huge.replace(16, 4, side).replace(20, 4, side);
-  Write(folder_ / "elsewhere.png", good);
+  Write(data_dir() / "elsewhere.png", good);
 
   struct Case {
     const char* file;
@@ -92,7 +85,7 @@ TEST_F(CustomLook, EveryKindOfBadFileIsRefusedSayingWhichAndWhy) {
   Write(Look("customize_g_4.png"), good.substr(0, good.size() / 2));
   Write(Look("customize_g_5.png"), good.substr(0, 12));
   Write(Look("customize_g_6.png"), huge);
-  fs::create_symlink(folder_ / "elsewhere.png", Look("customize_g_7.png"));
+  fs::create_symlink(data_dir() / "elsewhere.png", Look("customize_g_7.png"));
   fs::create_directory(Look("customize_g_8.png"));
   fs::create_symlink("nowhere.png", Look("customize_g_9.png"));
   store().set("CUSTOM_G", 9);
