@@ -2,7 +2,7 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup bench clean
+.PHONY: play test build setup bench package clean
 
 setup:
 	@scripts/setup
@@ -16,6 +16,10 @@ play: build
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# A Debian package of the game in build/$(PRESET)/package/.
+package: build
+	cd build/$(PRESET) && cpack -G DEB
 
 bench: build
 	bench/run build/$(PRESET)

@@ -14,6 +14,7 @@
 #include "engine/automation/render_commands.h"
 #include "engine/automation/ui_commands.h"
 #include "engine/core/log.h"
+#include "engine/platform/desktop_window.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_system.h"
@@ -27,11 +28,6 @@
 #include "sdk/services.h"
 
 namespace app {
-namespace {
-// A frame after the window was hidden must not jump the game forward.
-constexpr double kLongestFrame = 1.0 / 15.0;
-}  // namespace
-
 Runtime::Runtime(const Options& options) : options_(options) {
   device_ = eng::detect_device(options.dev_host);
   if (options.lang) device_.language_code = *options.lang;
@@ -44,6 +40,8 @@ Runtime::Runtime(const Options& options) : options_(options) {
   std::filesystem::create_directories(data_dir_, ec);
   if (options.dev_host) eng::log::set_file(data_dir_ / "gohanpan.log");
   store_ = eng::SaveStore::open(data_dir_);
+  // A replayed play starts from the save its recording started from.
+  for (const auto& [key, value] : options.start_keys) store_->set(key, value);
   audio_.set_asset_root(options.asset_root);
   audio_.open(options.headless);
 
@@ -54,6 +52,8 @@ Runtime::Runtime(const Options& options) : options_(options) {
   world_->provide(fields_);
   world_->provide(audio_);
   open_screen();
+  lifecycle_ = std::make_unique<eng::Lifecycle>(*world_, audio_);
+  world_->provide(*lifecycle_);
   eng::add_play_services(*world_, options.headless ? "" : "xdg-open");
   sdk::install_services(*world_, sdk::load_service_settings(sdk::settings_file(options.asset_root)),
                         data_dir_);
@@ -79,6 +79,7 @@ void Runtime::open_screen() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
       h = std::max(480, mode.h * 9 / 10);
     open = renderer.open_window("Gohan & Pan", h * 9 / 16, h, true);
+    eng::set_window_icon(renderer.window(), options_.asset_root / "Images/Icon/gohanpan_128.png");
   }
   if (!open) eng::log::error("no screen to draw on; the game runs without pictures");
   auto& resources = world_->add_service<eng::Resources>(renderer);
@@ -90,9 +91,9 @@ void Runtime::open_screen() {
 std::filesystem::path find_asset_root(const char* argv0) {
   std::error_code ec;
   const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-  const auto beside =
-      (ec ? std::filesystem::path(argv0) : exe).parent_path().parent_path() / "assets";
-  if (std::filesystem::is_directory(beside, ec)) return beside;
+  const auto prefix = (ec ? std::filesystem::path(argv0) : exe).parent_path().parent_path();
+  for (const auto& root : {prefix / "assets", prefix / "share" / "gohanpan"})
+    if (std::filesystem::is_directory(root / "Images", ec)) return root;
   return GP_ASSET_DIR;
 }
 
@@ -104,6 +105,12 @@ int Runtime::run_script() {
   eng::add_ui_commands(console, *world_);
   eng::add_platform_commands(console, *world_);
   add_game_commands(console);
+  // Read before the game started (see launch_line.h); here it only has to be first.
+  console.add("launch", 0, -1, [this, used = false](const eng::Console::Args&) mutable {
+    if (!options_.launched || used || world_->frame_count() != 0)
+      eng::console_fail("launch must be the first command of a script file");
+    used = true;
+  });
   if (*options_.script == "-") return console.run(std::cin);
   std::ifstream file(*options_.script);
   if (!file) {
@@ -111,28 +118,6 @@ int Runtime::run_script() {
     return 2;
   }
   return console.run(file);
-}
-
-int Runtime::run_window() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    eng::log::error(std::string("cannot start video: ") + SDL_GetError());
-    return 1;
-  }
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  for (bool running = true; running;) {
-    auto* input = world_->service<eng::Input>();
-    for (SDL_Event e; SDL_PollEvent(&e);) {
-      if (e.type == SDL_QUIT) running = false;
-      if (input) input->handle_sdl_event(e);
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / freq);
-    last = now;
-    world_->frame(dt);
-  }
-  SDL_Quit();
-  return 0;
 }
 
 }  // namespace app

@@ -2,12 +2,15 @@
 // Everything one run of the game owns: the world, its services and the game's
 // scenes, set up from the command line.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/audio/audio.h"
 #include "engine/automation/fields.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
+#include "engine/platform/lifecycle.h"
 #include "engine/store/save_store.h"
 
 namespace app {
@@ -23,6 +26,10 @@ class Runtime {
   int run_script();
   // The window's frame loop until the player closes it.
   int run_window();
+  // The first lines of a recorded play: how to replay it and the launch line.
+  std::vector<std::string> replay_header() const;
+  // The scene, the game-state fields and the save, as words NAME=VALUE.
+  std::vector<std::string> state_lines() const;
 
  private:
   void open_screen();
@@ -33,12 +40,14 @@ class Runtime {
   std::unique_ptr<eng::SaveStore> store_;
   eng::Fields fields_;
   eng::Audio audio_;
+  std::unique_ptr<eng::Lifecycle> lifecycle_;
   // Last: torn down first, while the services its objects use still exist.
   std::unique_ptr<eng::World> world_;
 };
 
 // Where the baked pictures and sounds are: next to the binary's build folder
-// when it has one, else where the build put them.
+// when it has one, else in the share folder of the prefix it is installed in,
+// else where the build put them.
 std::filesystem::path find_asset_root(const char* argv0);
 
 }  // namespace app

@@ -57,7 +57,28 @@ bool Audio::open(bool headless) {
   return true;
 }
 
+void Audio::suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  if (!device_) return;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (Mix_Playing(channel) && !Mix_Paused(channel)) {
+      Mix_Pause(channel);
+      held_.push_back(channel);
+    }
+  }
+}
+
+void Audio::wake() {
+  if (!suspended_) return;
+  suspended_ = false;
+  for (int channel : held_) Mix_Resume(channel);
+  held_.clear();
+}
+
 void Audio::close() {
+  held_.clear();
+  suspended_ = false;
   if (!device_) return;
   Mix_HaltChannel(-1);
   Mix_CloseAudio();

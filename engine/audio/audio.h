@@ -28,6 +28,13 @@ class Audio {
   void close();
   bool silent() const { return !device_; }
 
+  // The whole device held still while the game is away (focus lost, window
+  // minimised, app in the background); waking lifts only what suspending
+  // stopped, so a pause the game made itself stays a pause.
+  void suspend();
+  void wake();
+  bool suspended() const { return suspended_; }
+
   // Clip paths are relative to this folder (the baked asset folder by default).
   void set_asset_root(std::filesystem::path root) { root_ = std::move(root); }
   // A path without extension tries .wav, then .ogg. Missing or unreadable:
@@ -56,6 +63,8 @@ class Audio {
   bool owns(const Voice& voice) const;
 
   bool device_ = false;
+  bool suspended_ = false;
+  std::vector<int> held_;  // channels suspend() paused
   std::filesystem::path root_;
   std::vector<std::uint64_t> serials_;
   std::vector<bool> main_taken_;

@@ -1,9 +1,8 @@
 #include "engine/automation/core_commands.h"
 
-#include <cmath>
-
 #include "engine/automation/console.h"
 #include "engine/automation/fields.h"
+#include "engine/automation/game_time.h"
 #include "engine/core/world.h"
 #include "engine/store/save_store.h"
 
@@ -24,9 +23,7 @@ void add_core_commands(Console& console, World& world, SaveStore& store, Fields&
     world.load_scene_now(a[0]);
   });
   console.add("wait", 1, 1, [&world](const Console::Args& a) {
-    auto s = parse_number(a[0]);
-    if (!s || *s < 0) console_fail("'" + a[0] + "' is not a number of seconds");
-    const long frames = std::lround(*s / World::kHeadlessFrame);
+    const long frames = console_frames(a[0]);
     for (long i = 0; i < frames; ++i) world.frame(World::kHeadlessFrame);
   });
   console.add("scene", 0, 0,
@@ -34,7 +31,11 @@ void add_core_commands(Console& console, World& world, SaveStore& store, Fields&
   console.add("get", 1, 1, [&](const Console::Args& a) {
     console.reply(a[0] + "=" + std::to_string(store.get(a[0], 0)));
   });
-  console.add("set", 2, 2, [&store](const Console::Args& a) { store.set(a[0], int_arg(a[1])); });
+  console.add("set", 2, 2, [&store](const Console::Args& a) {
+    // A write the save did not take is lost progress, never a quiet success.
+    if (!store.set(a[0], int_arg(a[1])))
+      console_fail("the save did not take " + a[0] + " = " + a[1] + " (the log says why)");
+  });
   console.add("field", 1, 2, [&](const Console::Args& a) {
     if (!fields.contains(a[0])) console_fail("no field '" + a[0] + "'");
     if (a.size() == 1) {

@@ -78,6 +78,12 @@ void Fields::bind(std::string name, std::vector<int>& v) {
       });
 }
 
+std::vector<std::string> Fields::names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, field] : fields_) names.push_back(name);
+  return names;
+}
+
 std::optional<std::string> Fields::get(std::string_view name) const {
   auto it = fields_.find(name);
   if (it == fields_.end()) return std::nullopt;

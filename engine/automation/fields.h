@@ -20,6 +20,8 @@ class Fields {
   void bind(std::string name, int& v);
   void bind(std::string name, std::vector<int>& v);
 
+  // Every field's name, in byte order.
+  std::vector<std::string> names() const;
   bool contains(std::string_view name) const { return fields_.count(std::string(name)) != 0; }
   std::optional<std::string> get(std::string_view name) const;
   // False for an unknown name or a value the field cannot hold.

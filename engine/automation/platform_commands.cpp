@@ -3,6 +3,7 @@
 #include "engine/automation/console.h"
 #include "engine/core/world.h"
 #include "engine/platform/browser.h"
+#include "engine/platform/lifecycle.h"
 
 namespace eng {
 
@@ -14,6 +15,13 @@ void add_platform_commands(Console& console, World& world) {
       for (size_t i = 0; i < opened.size(); ++i) line += (i ? "," : "") + opened[i];
     }
     console.reply(line);
+  });
+  // The window's focus as the player would take it away and give it back.
+  console.add("focus", 1, 1, [&world](const Console::Args& a) {
+    Lifecycle* lifecycle = world.service<Lifecycle>();
+    if (!lifecycle) console_fail("this run has no window focus to change");
+    if (a[0] != "lost" && a[0] != "gained") console_fail("focus takes 'lost' or 'gained'");
+    lifecycle->set_away(a[0] == "lost");
   });
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/automation/console.h"
 #include "engine/automation/fields.h"
+#include "engine/automation/game_time.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
@@ -165,9 +166,8 @@ void add_ui_commands(Console& console, World& world) {
     Input& input = input_of(world);
     const Vec2 from = touch_point(world, a[0]);
     const Vec2 by{number_arg(a[1]), number_arg(a[2])};
-    const float seconds = number_arg(a[3]);
-    if (seconds < 0) console_fail("'" + a[3] + "' is not a number of seconds");
-    const long steps = std::max(1L, std::lround(seconds / World::kHeadlessFrame));
+    // A drag of no time still moves once, in the frame after the press.
+    const long steps = std::max(1L, console_frames(a[3]));
     input.feed_down(from);
     run_frames(world, 1);
     for (long i = 1; i <= steps; ++i) {
@@ -195,6 +195,21 @@ void add_ui_commands(Console& console, World& world) {
     if (!o) o = world.find(a[0], true);
     if (!o) console_fail("no object named '" + a[0] + "'");
     console.reply(show(world, *o));
+  });
+  // Where every active copy of these names is, oldest first, in whole pixels:
+  // the pieces a stage spawns share their template's name, come and go, and a
+  // script following them asks many times a second, so the line stays short.
+  console.add("where", 1, -1, [&](const Console::Args& a) {
+    std::string list;
+    for (const auto& o : world.objects()) {
+      if (o->destroying() || !o->active()) continue;
+      if (std::find(a.begin(), a.end(), o->name()) == a.end()) continue;
+      const auto at = screen_centre(world, *o);
+      if (!at) continue;
+      list += (list.empty() ? "[" : ",[") + json_string(o->name()) + "," +
+              std::to_string(std::lround(at->x)) + "," + std::to_string(std::lround(at->y)) + "]";
+    }
+    console.reply("[" + list + "]");
   });
 }
 

@@ -248,6 +248,7 @@ void World::apply_scene_load() {
 // ---- the frame ------------------------------------------------------------
 
 void World::frame(double dt) {
+  if (paused_) return;
   ++frame_count_;
   delta_ = dt * time_scale_;
   time_ += delta_;

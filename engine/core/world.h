@@ -69,6 +69,10 @@ class World {
 
   // Time. Game time only; a frame's dt comes from the caller.
   void frame(double dt);
+  // A paused world skips its frames whole: no input, no time, no drawing.
+  // The player is away; nothing of the game may happen behind their back.
+  void set_paused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
   double time() const { return time_; }
   double delta_time() const { return in_fixed_ ? kFixedStep : delta_; }
   double fixed_time() const { return fixed_time_; }
@@ -138,6 +142,7 @@ class World {
 
   double time_ = 0, delta_ = 0, fixed_time_ = 0, accumulator_ = 0;
   long frame_count_ = 0;
+  bool paused_ = false;
   float time_scale_ = 1;
   bool in_fixed_ = false;
 

@@ -68,7 +68,10 @@ int language_from_locale(std::string_view locale) {
     subtags.push_back(locale.substr(0, cut));
     locale = cut == std::string_view::npos ? std::string_view() : locale.substr(cut + 1);
   }
-  if (subtags.empty()) return kLanguageOther;
+  // A desktop with no language of its own ("C", "POSIX", nothing set) speaks
+  // English to its programs, and so does the game.
+  if (subtags.empty() || subtags.front() == "C" || subtags.front() == "POSIX")
+    return kLanguageEnglish;
   // Whole subtags only: "kok_IN" (Konkani) is not Korean.
   const std::string_view language = subtags.front();
   if (same_letters(language, "ja")) return kLanguageJapanese;
@@ -83,7 +86,7 @@ int system_language_code() {
     const char* value = std::getenv(name);
     if (value != nullptr && *value != '\0') return language_from_locale(value);
   }
-  return kLanguageOther;
+  return kLanguageEnglish;
 }
 
 bool parse_screen_size(std::string_view text, int& width, int& height) {

@@ -3,8 +3,7 @@
 #include <SDL_mouse.h>
 #include <SDL_touch.h>
 
-#include <algorithm>
-
+#include "engine/core/letterbox.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -28,11 +27,9 @@ void Input::set_window_size(int width, int height) {
 }
 
 Vec2 Input::window_to_screen(Vec2 window_px) const {
-  const float scale = std::min(static_cast<float>(window_width_) / kScreenWidth,
-                               static_cast<float>(window_height_) / kScreenHeight);
-  const Vec2 bars{(window_width_ - kScreenWidth * scale) / 2,
-                  (window_height_ - kScreenHeight * scale) / 2};
-  return (window_px - bars) / scale;
+  return Letterbox::fit(static_cast<float>(window_width_), static_cast<float>(window_height_),
+                        kScreenWidth, kScreenHeight)
+      .to_inner(window_px);
 }
 
 void Input::handle_sdl_event(const SDL_Event& e) {

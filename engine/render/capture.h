@@ -19,6 +19,12 @@ struct PixelRect {
 // last drawn.
 Image capture(Renderer& renderer, PixelRect rect);
 
+// The pixels a device of device_w x device_h shows in `rect` (device pixels,
+// y down), with the logical screen letterboxed in its middle: on a screen of
+// the logical shape a plain crop at the device's scale, on a taller or wider
+// one the same crop shifted past the bars, which come out black.
+Image capture_device(Renderer& renderer, int device_w, int device_h, PixelRect rect);
+
 // Draws the current frame and writes the whole screen as PNG.
 bool screenshot(World& world, const std::filesystem::path& path);
 

@@ -6,7 +6,7 @@ namespace eng {
 
 void RenderSystem::draw(World& world) {
   if (!renderer_.is_open()) return;
-  if (renderer_.headless()) {
+  if (renderer_.headless() || !showing_) {
     renderer_.mark_stale(world);
     return;
   }

@@ -36,6 +36,7 @@ class Renderer {
   bool is_open() const { return renderer_ != nullptr; }
   bool headless() const { return surface_ != nullptr; }
   SDL_Renderer* sdl() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
 
   // Pictures made here are freed with their last holder (or with the renderer).
   std::shared_ptr<Picture> make_picture(SDL_Surface* surface, std::string name);

@@ -2,13 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <chrono>
-#include <iterator>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/store/set_aside.h"
 
 namespace eng {
 namespace {
@@ -16,12 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "save.db";
-// What SQLite may keep beside the file; they belong to it wherever it goes.
-constexpr const char* kJournals[] = {"-wal", "-shm"};
 
-// Long enough to ride out another connection's checkpoint, short enough that
-// a save held by a second copy of the game does not freeze this one.
-constexpr int kBusyTimeoutMs = 250;
+// Only one copy of the game uses a data folder, so a busy save means another
+// program (a backup, a hand inspection) holds it for a moment: a write waits
+// that long, and tries again a few times, rather than lose a player's progress.
+constexpr int kBusyTimeoutMs = 1000;
+constexpr int kWriteAttempts = 3;
+constexpr int kRetryPauseMs = 10;
 
 // The one table. A file's schema must read exactly this, so a database made
 // by anything else counts as foreign; the CHECK keeps every value inside 32
@@ -29,6 +29,13 @@ constexpr int kBusyTimeoutMs = 250;
 constexpr const char* kTableSql =
     "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL CHECK (typeof(value) "
     "= 'integer' AND value BETWEEN -2147483648 AND 2147483647)) WITHOUT ROWID";
+
+// What the schema reads back as, one row an object; ours is the one table.
+constexpr const char* kSchemaSql =
+    "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_master";
+std::string our_schema() {
+  return std::string("table kv ") + kTableSql;
+}
 
 struct DbCloser {
   void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -70,6 +77,7 @@ struct Opened {
   Db db;
   Verdict verdict = Verdict::kDamaged;
   std::string why;
+  bool created = false;  // the file held nothing, so the table was made now
 };
 
 bool is_environment(int rc) {
@@ -142,18 +150,22 @@ Opened open_file(const fs::path& file) {
   }
 
   rows.clear();
-  rc = rows_of(db, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_master",
-               rows);
-  if (rc != SQLITE_OK) return refuse(std::move(out), rc);
+  if ((rc = rows_of(db, kSchemaSql, rows)) != SQLITE_OK) return refuse(std::move(out), rc);
   const bool fresh = rows.empty();
-  if (!fresh && rows != std::vector<std::string>{std::string("table kv ") + kTableSql}) {
+  if (!fresh && rows != std::vector<std::string>{our_schema()}) {
     out.why = "it holds tables this game did not make";
     return out;
   }
 
-  rows.clear();
-  if ((rc = rows_of(db, "PRAGMA journal_mode = WAL", rows)) != SQLITE_OK)
-    return refuse(std::move(out), rc);
+  // Turning a new file over to a log takes the whole file for a moment and
+  // does not wait on its own while another process is doing the same.
+  for (int waited = 0;; waited += kRetryPauseMs) {
+    rows.clear();
+    rc = rows_of(db, "PRAGMA journal_mode = WAL", rows);
+    if ((rc & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) break;
+    sqlite3_sleep(kRetryPauseMs);
+  }
+  if (rc != SQLITE_OK) return refuse(std::move(out), rc);
   if (rows != std::vector<std::string>{"wal"}) {
     log::warning("save store: " + in_quotes(file.string()) +
                  " cannot use a write-ahead log; saving through a rollback journal");
@@ -162,8 +174,28 @@ Opened open_file(const fs::path& file) {
       SQLITE_OK) {
     return refuse(std::move(out), rc);
   }
-  if (fresh && (rc = sqlite3_exec(db, kTableSql, nullptr, nullptr, nullptr)) != SQLITE_OK) {
-    return refuse(std::move(out), rc);
+  if (fresh) {
+    // Another process may be making the same new file at this moment: the
+    // look and the creation are one write transaction, so whoever comes second
+    // finds the table made and takes it as it is.
+    if ((rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+      return refuse(std::move(out), rc);
+    rows.clear();
+    rc = rows_of(db, kSchemaSql, rows);
+    if (rc == SQLITE_OK && rows.empty()) {
+      rc = sqlite3_exec(db, kTableSql, nullptr, nullptr, nullptr);
+      out.created = true;
+    } else if (rc == SQLITE_OK && rows != std::vector<std::string>{our_schema()}) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      out.why = "it holds tables this game did not make";
+      return out;
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      Opened failed = refuse(std::move(out), rc);
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return failed;
+    }
   }
   // From here on a clean close may fold the log back into the file.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -171,53 +203,58 @@ Opened open_file(const fs::path& file) {
   return out;
 }
 
-bool present(const fs::path& path) {
+// Puts a copy of a write-ahead log kept aside beside an empty page under the
+// save's name and lets SQLite read it: when the log holds a whole save of
+// ours, it is folded into the file and that is the save from now on.
+bool replay(const fs::path& log_copy, const fs::path& file) {
+  const std::string wal = file.string() + "-wal";
   std::error_code ec;
-  // Anything but a certain "not there" counts as taken: a move must never
-  // land on top of another file.
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
-bool taken(const std::string& name) {
-  return present(name) || std::any_of(std::begin(kJournals), std::end(kJournals),
-                                      [&](const char* suffix) { return present(name + suffix); });
-}
-
-// Moves the file with its -wal and -shm to save.db.damaged-<unix time>[-n],
-// where a player's progress can still be rescued by hand.
-std::optional<fs::path> move_aside(const fs::path& file) {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
-  const std::string stem = file.string() + ".damaged-" + std::to_string(now);
-  for (int n = 0; n < 1000; ++n) {
-    const std::string target = n == 0 ? stem : stem + "-" + std::to_string(n);
-    if (taken(target)) continue;
-    std::error_code ec;
-    // Those go first: a stray -wal beside a new save.db would be
-    // replayed into it.
-    for (const char* suffix : kJournals) {
-      const fs::path from = file.string() + suffix;
-      if (!present(from)) continue;
-      fs::rename(from, target + suffix, ec);
-      if (ec) {
-        log::error("save store: cannot move " + in_quotes(from.string()) + " aside (" +
-                   ec.message() + ")");
-        return std::nullopt;
-      }
-    }
-    fs::rename(file, target, ec);
-    if (ec) {
-      log::error("save store: cannot move " + in_quotes(file.string()) + " aside (" + ec.message() +
-                 ")");
-      return std::nullopt;
-    }
-    return fs::path(target);
+  fs::copy_file(log_copy, wal, ec);
+  if (!ec) {
+    // Any bytes at all make SQLite read the log; an empty file would make
+    // it delete the copy. Every page the log holds is read from the log.
+    std::ofstream page(file, std::ios::binary | std::ios::trunc);
+    page << std::string(512, '\0');
+    if (!page.flush()) ec = std::make_error_code(std::errc::io_error);
   }
-  log::error("save store: no free name to move " + in_quotes(file.string()) + " aside");
-  return std::nullopt;
+  bool replayed = false;
+  if (!ec) {
+    Opened opened = open_file(file);
+    sqlite3* db = opened.db.get();
+    replayed = opened.verdict == Verdict::kUsable && !opened.created &&
+               sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                         nullptr) == SQLITE_OK;
+    if (db && !replayed) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  if (!replayed) {
+    // Only copies of ours: the log itself is kept aside.
+    for (const std::string& copy : {file.string(), wal, file.string() + "-shm"})
+      fs::remove(copy, ec);
+  }
+  return replayed;
 }
 
+// A log left without its save is never thrown away: it goes aside with what
+// is left of the save, and is replayed into a new save when it holds one.
+// False when it could not be moved, so SQLite must not open the folder's save.
+bool rescue_journal(const fs::path& file) {
+  const std::optional<fs::path> moved = move_aside(file);
+  if (!moved) {
+    log::error("save store: " + in_quotes(file.string()) +
+               " is missing or damaged beside its write-ahead log, which cannot be moved aside; "
+               "it is left alone and progress lasts for this run only");
+    return false;
+  }
+  log::error("save store: " + in_quotes(file.string()) +
+             " is missing or damaged but its write-ahead log remains; kept them as " +
+             in_quotes(moved->string()));
+  const fs::path log_copy = moved->string() + "-wal";
+  if (present(log_copy) && replay(log_copy, file)) {
+    log::warning("save store: replayed the write-ahead log kept as " +
+                 in_quotes(log_copy.string()) + " into a new " + in_quotes(file.string()));
+  }
+  return true;
+}
 }  // namespace
 
 SaveStore::SaveStore(sqlite3* db, bool in_memory) : db_(db), in_memory_(in_memory) {}
@@ -272,6 +309,7 @@ std::unique_ptr<SaveStore> SaveStore::open(const fs::path& folder) {
     return in_memory();
   }
   const fs::path file = dir / kFileName;
+  if (journal_without_save(file) && !rescue_journal(file)) return in_memory();
   const bool existed = present(file);
 
   Opened first = open_file(file);
@@ -326,23 +364,30 @@ bool SaveStore::has(std::string_view key) const {
   return rc == SQLITE_ROW;
 }
 
-void SaveStore::set(std::string_view key, int32_t value) {
-  if (!db_) return;
-  ResetOnExit reset(upsert_);
-  bind_key(upsert_, key);
-  sqlite3_bind_int(upsert_, 2, value);
-  if (sqlite3_step(upsert_) != SQLITE_DONE) {
-    log::error("save store: cannot save " + in_quotes(key) + " = " + std::to_string(value) + " (" +
-               sqlite3_errmsg(db_) + ")");
+bool SaveStore::write(sqlite3_stmt* stmt, const std::string& what) {
+  if (!db_) return false;
+  ResetOnExit reset(stmt);
+  int rc = SQLITE_OK;
+  for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+    // Each step has already waited out the busy timeout; a reset lets the
+    // next one start from a fresh look at the file.
+    if ((rc = sqlite3_step(stmt)) == SQLITE_DONE) return true;
+    if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) break;
+    sqlite3_reset(stmt);
   }
+  log::error("save store: cannot " + what + " (" + sqlite3_errmsg(db_) + ")");
+  return false;
 }
 
-void SaveStore::delete_all() {
-  if (!db_) return;
-  ResetOnExit reset(clear_);
-  if (sqlite3_step(clear_) != SQLITE_DONE) {
-    log::error(std::string("save store: cannot delete the save (") + sqlite3_errmsg(db_) + ")");
-  }
+bool SaveStore::set(std::string_view key, int32_t value) {
+  if (!db_) return false;
+  bind_key(upsert_, key);
+  sqlite3_bind_int(upsert_, 2, value);
+  return write(upsert_, "save " + in_quotes(key) + " = " + std::to_string(value));
+}
+
+bool SaveStore::delete_all() {
+  return write(clear_, "delete the save");
 }
 
 std::vector<std::pair<std::string, int32_t>> SaveStore::all() const {

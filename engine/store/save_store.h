@@ -29,9 +29,11 @@ class SaveStore {
   SaveStore& operator=(const SaveStore&) = delete;
 
   int32_t get(std::string_view key, int32_t fallback = 0) const;
-  void set(std::string_view key, int32_t value);
+  // False, with an error in the log, when the write did not reach the save:
+  // a busy file is waited for and tried again first.
+  bool set(std::string_view key, int32_t value);
   bool has(std::string_view key) const;
-  void delete_all();
+  bool delete_all();
   // Every key with its value, in byte order of the keys.
   std::vector<std::pair<std::string, int32_t>> all() const;
 
@@ -41,6 +43,7 @@ class SaveStore {
  private:
   SaveStore(sqlite3* db, bool in_memory);
   bool prepare();
+  bool write(sqlite3_stmt* stmt, const std::string& what);
 
   sqlite3* db_ = nullptr;
   bool in_memory_ = false;

@@ -39,6 +39,7 @@ class PathTween : public System {
   void cancel_all() {
     paths_.drop_if([](const auto&) { return true; });
   }
+  void cancel_scene(int scene) { paths_.drop_scene(scene); }
   bool running(TweenId id) const { return paths_.running(id); }
   size_t count() const { return paths_.size(); }
 

@@ -48,6 +48,7 @@ class Tween : public System {
   void cancel_all() {
     tweens_.drop_if([](const auto&) { return true; });
   }
+  void cancel_scene(int scene) { tweens_.drop_scene(scene); }
   // Started and neither finished, cancelled, replaced nor bereft of its object.
   bool running(TweenId id) const { return tweens_.running(id); }
   size_t count() const { return tweens_.size(); }

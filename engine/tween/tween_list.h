@@ -48,6 +48,14 @@ class TweenList {
   void drop(const Object& o) {
     drop_if([&o](const Entry& e) { return e.key == &o; });
   }
+  // The tweens of one scene's objects; those of the persistent root and of
+  // any other scene run on.
+  void drop_scene(int scene) {
+    drop_if([scene](const Entry& e) {
+      const Object* o = e.target.get();
+      return o && o->scene() == scene;
+    });
+  }
 
   bool running(TweenId id) const {
     for (auto* list : {&entries_, &incoming_})

@@ -1,11 +1,11 @@
 #include "game/battle/MovingObject.h"
 
-#include "game/battle/TransformManager.h"
+#include "game/battle/TransformBattle.h"
 
 namespace game {
 
 void MovingObject::on_pointer_down(const eng::PointerEvent&) {
-  TransformManager* m = manager.get();
+  TransformBattle* m = manager.get();
   if (!m) return;
   if (frame >= 0)
     m->TapItem(frame);
@@ -14,11 +14,11 @@ void MovingObject::on_pointer_down(const eng::PointerEvent&) {
 }
 
 void MovingObject::on_drag(const eng::PointerEvent& e) {
-  if (TransformManager* m = manager.get()) m->MoveTo(e.position);
+  if (TransformBattle* m = manager.get()) m->MoveTo(e.position);
 }
 
 void MovingObject::on_pointer_up(const eng::PointerEvent& e) {
-  if (TransformManager* m = manager.get()) m->Drop(e.position);
+  if (TransformBattle* m = manager.get()) m->Drop(e.position);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class TransformManager;
+class TransformBattle;
 
 class MovingObject : public eng::Behaviour,
                      public eng::PointerDownHandler,
@@ -18,7 +18,7 @@ class MovingObject : public eng::Behaviour,
   static constexpr const char* kTag = "MoveObj";
 
   int item_id = 0;
-  eng::Ref<TransformManager> manager;
+  eng::Ref<TransformBattle> manager;
   // -1 on a placed item; 0 to 4 on frames A to E.
   int frame = -1;
 

@@ -1,14 +1,21 @@
 #include "game/common/GameScenes.h"
 
+#include <string>
+
 #include "engine/automation/fields.h"
 #include "engine/core/world.h"
 #include "game/battle/TransformScene.h"
+#include "game/battle/TransformScene_Ex.h"
 #include "game/common/GameContext.h"
+#include "game/ending/EndingScene.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
 #include "game/menu/MenuScene.h"
+#include "game/noodle/ramen/stage01/GohanExStage01Scene.h"
+#include "game/noodle/ramen/stage02/GohanExStage02Scene.h"
 #include "game/results/ResultScene.h"
+#include "game/results/ResultScene_Ex.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
 #include "game/shell/opening/OpeningScene.h"
@@ -18,6 +25,7 @@
 #include "game/shell/title/TitleScene.h"
 #include "game/stages/rice/stage02/GohanStage02Scene.h"
 #include "game/stageselect/SelectStageScene.h"
+#include "game/stageselect/SelectStageScene_Ex.h"
 #include "game/stages/bread/stage01/PanStage01Scene.h"
 #include "game/stages/bread/stage03/PanStage03Scene.h"
 #include "game/stages/bread/stage02/PanStage02Scene.h"
@@ -53,8 +61,10 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_EX_MODE_SELECT, BuildModeSelectScene_Ex);
   world.scenes().add(SCENE_STYLE, BuildStyleGallery);
   world.scenes().add(Util::SCENE_RESULT, BuildResultScene);
+  world.scenes().add(Util::SCENE_RESULT_EX, BuildResultScene_Ex);
   world.scenes().add(Util::SCENE_GOHAN_02, BuildGohanStage02);
   world.scenes().add(Util::SCENE_STAGESELECT, BuildSelectStageScene);
+  world.scenes().add(Util::SCENE_EX_STAGE_SELECT, BuildSelectStageScene_Ex);
   world.scenes().add(Util::SCENE_PAN_01, BuildPanStage01);
   world.scenes().add(Util::SCENE_GOHAN_01, BuildGohanStage01);
   world.scenes().add(Util::SCENE_PAN_03, BuildPanStage03);
@@ -67,6 +77,10 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_MENU, BuildMenuScene);
   world.scenes().add(Util::SCENE_MENU_EX, BuildMenuScene_Ex);
   world.scenes().add(Util::SCENE_TRANSFORM, BuildTransformScene);
+  world.scenes().add(Util::SCENE_ENDING, BuildEndingScene);
+  world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "01", BuildGohanExStage01);
+  world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "02", BuildGohanExStage02);
+  world.scenes().add(Util::SCENE_TRANSFORM_EX, BuildTransformScene_Ex);
 }
 
 }  // namespace game

@@ -1,12 +1,6 @@
 #include "game/results/ResultManager.h"
 
-#include "engine/core/object.h"
-#include "engine/core/world.h"
-#include "engine/render/resources.h"
-#include "game/common/GameContext.h"
-#include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
-#include "game/common/SetActive.h"
 #include "game/common/Util.h"
 #include "game/results/ItemAward.h"
 #include "game/results/ShareUtil.h"
@@ -17,29 +11,7 @@ namespace {
 
 using M = MainController;
 
-template <class T>
-eng::Object* ObjectOf(const eng::Ref<T>& element) {
-  T* e = element.get();
-  return e ? &e->object() : nullptr;
-}
-
 }  // namespace
-
-ResultManager::ResultManager() {
-  expose("SetGameOverWindow", [this] { SetGameOverWindow(); });
-  expose("SetResultWindow", [this] { SetResultWindow(); });
-  expose("SelectBack", [this] { SelectBack(); });
-  expose("FinishInterstitial", [this] { FinishInterstitial(); });
-  expose("BackMethod", [this] { BackMethod(); });
-  expose("SelectRetry", [this] { SelectRetry(); });
-  expose("SelectCollection", [this] { SelectCollection(); });
-  expose("SelectReword", [this] { SelectReword(); });
-  expose_int("RewardFinish", [this](int success) { RewardFinish(success != 0); });
-  expose("SelectTwitter", [this] { SelectTwitter(); });
-  expose("SelectLine", [this] { SelectLine(); });
-}
-
-// ---- the rules --------------------------------------------------------------
 
 ResultManager::Judgement ResultManager::Judge(bool gohan, int stage, int score) {
   const ScoreBands* bands = ItemAward::Bands(gohan, stage);
@@ -64,228 +36,40 @@ std::string ResultManager::StageScene(bool gohan, int stage) {
   return std::string(gohan ? "GohanStage0" : "PanStage0") + std::to_string(stage);
 }
 
-// ---- building the screen ----------------------------------------------------
-
-void ResultManager::start() {
-  SoundManager = eng::Ref<game::SoundManager>(FindSound());
-  if (SoundManager) SoundManager->StopBGM();
-  eng::Object* ads = world().find_with_tag(kAdTag);
-  adManager = eng::Ref<AdManager>(ads ? ads->get<AdManager>() : nullptr);
-  if (adManager) {
-    adManager->HideBanner();
-    adManager->ShowRectangle();
-  }
-  SetActive(Text02, true);
-  const LocalizeUtil* localize = LocalizeUtil::Instance();
-  if (eng::UiText* name = ItemText.get(); name && localize && localize->isJapanese()) {
-    name->font = kItemFont;
-    name->bold = false;
-    name->italic = false;
-  }
-  SetActive(ItemText, true);
-  SetActive(ItemImage, true);
-  SetActive(ItemBack, true);
-  switch (Judge(M::ismodegohan, M::selectStage, M::resultScore)) {
-    case Judgement::Clear:
-      SetResultWindow();
-      break;
-    case Judgement::GameOver:
-      SetGameOverWindow();
-      break;
-    case Judgement::None:
-      break;
-  }
+ResultManager::Judgement ResultManager::JudgeScore() const {
+  return Judge(M::ismodegohan, M::selectStage, M::resultScore);
 }
 
-void ResultManager::SetGameOverWindow() {
-  isGameOver = true;
-  SetActive(ItemText, false);
-  SetActive(ItemImage, false);
-  SetActive(ItemBack, false);
-  PlaySE(5);
-  if (eng::UiImage* back = BackImage.get()) back->picture = BackGameOver;
-  SetActive(Text01, false);
-  SetActive(Text02, false);
-  SetActive(ScoreText, false);
-  Localize(GameOverText, GameOverText_E, GameOverText_K, GameOverText_S, GameOverText_T);
-  Localize(RewardButton, RewardButton_E, RewardButton_K, RewardButton_S, RewardButton_T);
-  Localize(RetryButton, RetryButton_E, RetryButton_K, RetryButton_S, RetryButton_T);
-  Localize(BackButton, BackButton_E, BackButton_K, BackButton_S, BackButton_T);
-  SetActive(GameOverText, true);
-  SetActive(GameOverFace, true);
-  if (eng::UiImage* face = GameOverFace.get())
-    face->picture = M::ismodegohan ? GameOver_GohanFace : GameOver_PanFace;
-  if (MainController* main = MainController::Instance())
-    main->SendPlayLog(Util::PLAY_GAMEOVER, PlayLogType(M::ismodegohan, M::isomakemode),
-                      M::selectStage);
+bool ResultManager::GohanFace() const {
+  return M::ismodegohan;
 }
 
-void ResultManager::SetResultWindow() {
-  PlaySE(4);
-  LocalizeClearWindow();
-  SetActive(GameOverFace, false);
-  SetActive(GameOverText, false);
-  if (eng::UiText* score = ScoreText.get()) score->text = std::to_string(M::resultScore);
-  if (eng::UiImage* back = BackImage.get()) back->picture = BackNomal;
-  GetItem();
-  // The counter only climbs: a replay of an earlier stage keeps the later ones open.
-  const char* key = ClearKey(M::ismodegohan, M::isomakemode);
-  if (M::selectStage >= SaveData::GetInt(key)) SaveData::SetInt(key, M::selectStage);
-  if (MainController* main = MainController::Instance())
-    main->SendPlayLog(Util::PLAY_CLEAR, PlayLogType(M::ismodegohan, M::isomakemode),
-                      M::selectStage);
+const char* ResultManager::LogType() const {
+  return PlayLogType(M::ismodegohan, M::isomakemode);
 }
 
-void ResultManager::LocalizeClearWindow() {
-  Localize(RewardButton, RewardButton_E, RewardButton_K, RewardButton_S, RewardButton_T);
-  Localize(RetryButton, RetryButton_E, RetryButton_K, RetryButton_S, RetryButton_T);
-  Localize(BackButton, BackButton_E, BackButton_K, BackButton_S, BackButton_T);
-  Localize(Text01, Text01_E, Text01_K, Text01_S, Text01_T);
-  Localize(Text02, Text02_E, Text02_K, Text02_S, Text02_T);
-
-  // Japanese says "item, got!": the item, its name under it, the caption on
-  // its right. The other languages move the pieces into their own order.
-  eng::Object* caption = ObjectOf(Text02);
-  eng::Object* item = ObjectOf(ItemImage);
-  eng::Object* name = ObjectOf(ItemText);
-  if (!caption || !item || !name) return;
-  const eng::Vec2 oldCaption = caption->local_position();
-  const eng::Vec2 oldItem = item->local_position();
-  const eng::Vec2 oldName = name->local_position();
-  switch (CurrentLang()) {
-    case Lang::E:
-      caption->set_local_position(oldItem + eng::Vec2{50, 0});
-      name->set_local_position({oldCaption.x + 80, oldName.y});
-      item->set_local_position(oldCaption + eng::Vec2{80, 0});
-      break;
-    case Lang::K:
-      // The pieces are drawn in hierarchy order, not by depth, so the
-      // Korean order needs no change of depth, only the shift left.
-      item->set_local_position(oldItem + eng::Vec2{-70, 0});
-      name->set_local_position(oldName + eng::Vec2{-70, 0});
-      caption->set_local_position(oldCaption + eng::Vec2{-30, 0});
-      break;
-    case Lang::S:
-    case Lang::T:
-      item->set_local_position(oldCaption);
-      caption->set_local_position(oldItem);
-      name->set_local_position({oldCaption.x, oldName.y});
-      if (CurrentLang() == Lang::T)
-        if (eng::Object* title = ObjectOf(Text01))
-          title->set_local_position(title->local_position() + eng::Vec2{-30, 0});
-      break;
-    case Lang::J:
-      break;
-  }
-  if (eng::Object* dish = ObjectOf(ItemBack)) dish->set_local_position(item->local_position());
+const char* ResultManager::CounterKey() const {
+  return ClearKey(M::ismodegohan, M::isomakemode);
 }
 
-void ResultManager::GetItem() {
-  const ItemEntry* item = ItemAward::GetItem();
-  if (!item) return;
-  if (eng::UiImage* image = ItemImage.get()) {
-    eng::Resources* resources = world().service<eng::Resources>();
-    image->picture = resources ? resources->picture(item->Picture()) : nullptr;
-    // A missing picture leaves the slot empty rather than a blank white box.
-    image->set_enabled(image->picture != nullptr);
-  }
-  if (eng::UiText* name = ItemText.get()) name->text = item->Name(CurrentLang());
+const ItemEntry* ResultManager::AwardItem() {
+  return ItemAward::GetItem();
 }
 
-// ---- buttons ----------------------------------------------------------------
-
-void ResultManager::SelectBack() {
-  if (isRewardPlaying) return;
-  PlaySE(1);
-  if (adManager && adManager->CheckInterstitial()) {
-    // The ad service calls FinishInterstitial once the player closes it.
-    adManager->ShowInterstitial(kTag);
-    return;
-  }
-  BackMethod();
+std::string ResultManager::RetryScene() const {
+  return StageScene(M::ismodegohan, M::selectStage);
 }
 
-void ResultManager::FinishInterstitial() {
-  BackMethod();
+const char* ResultManager::StageSelectScene() const {
+  return Util::SCENE_STAGESELECT;
 }
 
-void ResultManager::BackMethod() {
-  RestoreBanner();
-  M::getcards = {};
-  ReleaseResources();
-  world().load_scene(Util::SCENE_STAGESELECT);
+const char* ResultManager::MenuScene() const {
+  return M::isomakemode ? Util::SCENE_MENU_EX : Util::SCENE_MENU;
 }
 
-void ResultManager::SelectRetry() {
-  if (isRewardPlaying) return;
-  RestoreBanner();
-  M::getcards = {};
-  PlaySE(1);
-  ReleaseResources();
-  // A retry starts from 0, whatever an earlier continue left behind.
-  M::isContinue = false;
-  world().load_scene(StageScene(M::ismodegohan, M::selectStage));
-}
-
-void ResultManager::SelectCollection() {
-  if (isRewardPlaying) return;
-  RestoreBanner();
-  M::getcards = {};
-  PlaySE(1);
-  M::collection_back_type = 1;
-  ReleaseResources();
-  world().load_scene(M::isomakemode ? Util::SCENE_MENU_EX : Util::SCENE_MENU);
-}
-
-void ResultManager::SelectReword() {
-  if (isRewardPlaying) return;
-  PlaySE(1);
-  if (!adManager || !adManager->CheckReward()) return;
-  // Set before the request: a video that cannot be shown reports its
-  // failure from inside ShowReward, and that must leave the screen usable.
-  isRewardPlaying = true;
-  adManager->ShowReward(AdManager::REWARD_TYPE::CONTINUE);
-}
-
-void ResultManager::RewardFinish(bool isSuccess) {
-  if (!isSuccess) {
-    isRewardPlaying = false;
-    return;
-  }
-  ReleaseResources();
-  M::isContinue = true;
-  RestoreBanner();
-  // Not through SelectRetry: that one waits while a video is pending, and it
-  // empties getcards, where bread stage 5 keeps the pairs already found.
-  world().load_scene(StageScene(M::ismodegohan, M::selectStage));
-}
-
-void ResultManager::SelectTwitter() {
-  SNSShare(false);
-}
-
-void ResultManager::SelectLine() {
-  SNSShare(true);
-}
-
-void ResultManager::SNSShare(bool isLine) {
-  ShareUtil::SNSShare(ShareUtil::MainMode(), isLine, isGameOver);
-}
-
-// ---- helpers ----------------------------------------------------------------
-
-void ResultManager::PlaySE(int type) {
-  if (SoundManager) SoundManager->PlaySE(type);
-}
-
-void ResultManager::RestoreBanner() {
-  if (!adManager) return;
-  adManager->HideRectangle();
-  adManager->ShowBanner();
-}
-
-void ResultManager::ReleaseResources() {
-  if (MainController* main = MainController::Instance()) main->Release();
+ShareMode ResultManager::Mode() const {
+  return ShareUtil::MainMode();
 }
 
 }  // namespace game

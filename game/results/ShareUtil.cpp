@@ -6,6 +6,7 @@
 #include "game/common/GameContext.h"
 #include "game/common/MainController.h"
 #include "game/common/SoundManager.h"
+#include "game/results/ItemAward_Ex.h"
 #include "game/results/ShareAddress.h"
 
 namespace game {
@@ -18,8 +19,15 @@ ShareMode ShareUtil::MainMode() {
 }
 
 ShareMode ShareUtil::NoodleMode() {
-  if (MainController::isboss) return ShareMode::LastBoss;
-  return MainController::isramen ? ShareMode::Ramen : ShareMode::Pasta;
+  switch (ItemAward_Ex::PlayedSide()) {
+    case NoodleSide::Ramen:
+      return ShareMode::Ramen;
+    case NoodleSide::Pasta:
+      return ShareMode::Pasta;
+    case NoodleSide::LastBoss:
+      return ShareMode::LastBoss;
+  }
+  return ShareMode::Pasta;
 }
 
 void ShareUtil::SNSShare(ShareMode mode, bool isLine, bool isGameOver) {

@@ -4,12 +4,12 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
-#include "game/common/LocalizeUtil.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 #include "game/shell/modeselect/SideSelectFoot.h"
 #include "game/shell/title/ScreenParts.h"
 #include "game/stageselect/StageSelectManager.h"
+#include "game/stageselect/StageSelectParts.h"
 
 namespace game {
 namespace {
@@ -28,12 +28,9 @@ void LoadBubbles(const std::string& name, Sprite& j, Sprite& e, Sprite& k, Sprit
     *sprite = Picture(prefix + name);
 }
 
-std::string Indexed(const char* field, int i) {
-  return std::string(field) + "[" + std::to_string(i) + "]";
-}
-
-constexpr Box kOpponent{600, 250, 440, 440};
-constexpr Box kBubble{30, 262, 580, 300};
+using P = StageSelectParts;
+constexpr Box kOpponent = P::kOpponent;
+constexpr Box kBubble = P::kBubble;
 
 // One side's layer: header, switch, bubbles, its challenge opponent, the
 // special breakfast and the five stages with their completion stamps.
@@ -83,10 +80,10 @@ void BuildSide(eng::Object& screen, M& m, const SideArt& a) {
   auto& marks = a.gohan ? m.StageBtnObjs_Gohan_Clear : m.StageBtnObjs_Pan_Clear;
   const auto others = m.StageButtonOthers(a.gohan);
   // Only one of the two sets can show: the language does not change while the scene lives.
-  const bool japanese = LocalizeUtil::Instance() && LocalizeUtil::Instance()->isJapanese();
+  const bool japanese = P::IsJapanese();
   for (int i = 0; i < M::kStages; ++i) {
     const std::string name = "btn_" + side + "_" + std::to_string(i + 1);
-    eng::UiImage& button = Image(layer, Indexed(a.buttons, i), {90, 800.0f + 160 * i, 900, 140},
+    eng::UiImage& button = Image(layer, P::Indexed(a.buttons, i), {90, 800.0f + 160 * i, 900, 140},
                                  japanese ? Picture(name) : nullptr);
     if (!japanese) *others[i] = Picture(name + "_other");
     const int stage = i + 1;
@@ -98,7 +95,7 @@ void BuildSide(eng::Object& screen, M& m, const SideArt& a) {
   // The stamps sit on top of the buttons, so a dimmed button leaves them bright.
   for (int i = 0; i < M::kStages; ++i) {
     eng::UiImage& mark =
-        Image(layer, Indexed(a.marks, i), {880, 795.0f + 160 * i, 150, 150}, Picture("clear_mark"));
+        Image(layer, P::Indexed(a.marks, i), {880, 795.0f + 160 * i, 150, 150}, Picture("clear_mark"));
     mark.raycast_target = false;
     mark.object().set_active(false);
     marks[i] = eng::Ref<eng::Object>(&mark.object());

@@ -9,26 +9,14 @@
 #include "game/common/MainController.h"
 #include "game/common/SetActive.h"
 #include "game/common/Util.h"
+#include "game/stageselect/StageSelectParts.h"
 
 namespace game {
 
 namespace {
 
 using M = MainController;
-
-void SetColor(const eng::Ref<eng::UiImage>& i, const eng::Color& c) {
-  if (i) i->color = c;
-}
-void SetPicture(const eng::Ref<eng::UiImage>& i, const Sprite& s) {
-  if (i) i->picture = s;
-}
-
-// The markers and bubbles ask isJapanese itself: a sixth language is not
-// Japanese here, though the five-language rule shows it the Japanese pictures.
-bool IsJapanese() {
-  const LocalizeUtil* l = LocalizeUtil::Instance();
-  return l && l->isJapanese();
-}
+using P = StageSelectParts;
 
 }  // namespace
 
@@ -66,11 +54,10 @@ void StageSelectManager::ShowSide() {
 void StageSelectManager::ShowStageButtons(bool gohan) {
   const auto& buttons = gohan ? gohan_stageButtons : pan_stageButtons;
   const auto others = StageButtonOthers(gohan);
-  const bool japanese = IsJapanese();
+  const bool japanese = P::IsJapanese();
   for (int i = 0; i < kStages; ++i) {
-    if (!japanese) SetPicture(buttons[i], *others[i]);
-    // Stage i + 1 opens once stage i is cleared; stage 1 is always open.
-    SetColor(buttons[i], clearStageNo < i ? kDimmed : kOpen);
+    if (!japanese) P::SetPicture(buttons[i], *others[i]);
+    P::SetColor(buttons[i], P::StageOpen(clearStageNo, i + 1) ? P::kOpen : P::kDimmed);
   }
 }
 
@@ -83,7 +70,7 @@ std::array<Sprite*, StageSelectManager::kStages> StageSelectManager::StageButton
 }
 
 void StageSelectManager::ShowCompletion(bool gohan) {
-  if (!IsJapanese()) return;
+  if (!P::IsJapanese()) return;
   const auto& buttons = gohan ? gohan_stageButtons : pan_stageButtons;
   const auto& marks = gohan ? StageBtnObjs_Gohan_Clear : StageBtnObjs_Pan_Clear;
   for (int s = 1; s <= kStages; ++s) {
@@ -96,7 +83,7 @@ void StageSelectManager::ShowCompletion(bool gohan) {
     }
     if (!complete) continue;
     // Only the look changes: a complete stage that is open can still be played.
-    SetColor(buttons[s - 1], kDimmed);
+    P::SetColor(buttons[s - 1], P::kDimmed);
     SetActive(marks[s - 1], true);
   }
 }
@@ -113,17 +100,17 @@ void StageSelectManager::ShowOpponent(bool gohan) {
                    : Opponent{BossImage_Pan_Omake, Util::FIRST_WIN_PENNE, penne_boss_sps})
           : (gohan ? Opponent{BossImage_Pan, Util::FIRST_WIN_GOHAN, pan_boss_sps}
                    : Opponent{BossImage_Gohan, Util::FIRST_WIN_PAN, gohan_boss_sps});
-  SetColor(o.image, clearStageNo > 4 ? kOpen : kDimmed);
+  P::SetColor(o.image, clearStageNo > 4 ? P::kOpen : P::kDimmed);
   boss_rank = SaveData::GetInt(o.key, 0) != 0 ? 2 : 1;
-  SetPicture(o.image, o.sprites[boss_rank - 1]);
+  P::SetPicture(o.image, o.sprites[boss_rank - 1]);
 }
 
 void StageSelectManager::ShowLocks() {
   // The special breakfast waits for all five stages, like the battle.
-  SetColor(M::ismodegohan ? SpecialGohanButton : SpecialPanButton,
-           clearStageNo > 4 ? kOpen : kDimmed);
-  SetColor(ModeGohanButton, SideOpen(true) ? kOpen : kDimmed);
-  SetColor(ModePanButton, SideOpen(false) ? kOpen : kDimmed);
+  P::SetColor(M::ismodegohan ? SpecialGohanButton : SpecialPanButton,
+           clearStageNo > 4 ? P::kOpen : P::kDimmed);
+  P::SetColor(ModeGohanButton, SideOpen(true) ? P::kOpen : P::kDimmed);
+  P::SetColor(ModePanButton, SideOpen(false) ? P::kOpen : P::kDimmed);
 }
 
 void StageSelectManager::ChangeMode() {
@@ -155,7 +142,7 @@ void StageSelectManager::LayOut(bool gohan) {
   SetActive(side.opponent, true);
   SetActive(side.other_opponent, false);
   if (M::isomakemode) {
-    SetPicture(BackImage, side.back_omake);
+    P::SetPicture(BackImage, side.back_omake);
     SetActive(side.opponent, false);
     SetActive(side.omake_opponent, true);
     SetActive(side.omake_bubble, true);
@@ -164,22 +151,22 @@ void StageSelectManager::LayOut(bool gohan) {
     Localize(side.omake_bubble, side.omake_bubbles);
     return;
   }
-  SetPicture(BackImage, side.back);
+  P::SetPicture(BackImage, side.back);
   SetActive(side.omake_opponent, false);
-  if (IsJapanese()) {
+  if (P::IsJapanese()) {
     SetActive(side.bubble, false);
     SetActive(side.omake_bubble, true);
-    SetPicture(side.omake_bubble, side.j);
+    P::SetPicture(side.omake_bubble, side.j);
   } else {
     SetActive(side.omake_bubble, false);
     SetActive(side.bubble, true);
     // A language outside the five reads the English bubble.
-    SetPicture(side.bubble, PickLang(side.e, side.e, side.k, side.s, side.t));
+    P::SetPicture(side.bubble, PickLang(side.e, side.e, side.k, side.s, side.t));
   }
 }
 
 void StageSelectManager::PushStageSelectButton(int stageNo) {
-  if (clearStageNo < stageNo - 1) return;
+  if (!P::StageOpen(clearStageNo, stageNo)) return;
   PlaySE(1);
   M::selectStage = stageNo;
   world().load_scene((M::ismodegohan ? "GohanStage0" : "PanStage0") + std::to_string(stageNo));

@@ -18,8 +18,6 @@ namespace game {
 class StageSelectManager : public eng::Behaviour {
  public:
   static constexpr int kStages = 5;
-  static constexpr eng::Color kOpen{1, 1, 1, 1};
-  static constexpr eng::Color kDimmed{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1};
 
   StageSelectManager();
 

@@ -10,14 +10,22 @@ battle() {
   printf '%s\n' "field ismodegohan $1" "field isomakemode $2" 'load TransformScene' 'wait 0.1' \
     'tap StartButton' 'wait 0.1'
 }
-# put ID...: each main-mode item paged to and dropped on the character, spread
-# over it (frame A's centre is 312 pixels left of the stage's and 430 under
-# it, the frames 156 apart).
+# battle_ex KIND RANK: the noodle battle of ramen, pasta or boss opened
+# against that rival and started.
+battle_ex() {
+  printf '%s\n' "field isramen $([ "$1" = ramen ] && echo true || echo false)" \
+    "field ispasta $([ "$1" = pasta ] && echo true || echo false)" \
+    "field isboss $([ "$1" = boss ] && echo true || echo false)" "field selectStage $2" \
+    'load TransformScene_Ex' 'wait 0.1' 'tap StartButton' 'wait 0.1'
+}
+# put ID...: each item paged to and dropped on the character, spread over it
+# (frame A's centre is 312 pixels left of the stage's and 430 under it, the
+# frames 156 apart). LAST is the battle's last page (15 in main mode).
 put() {
-  local frames=(A B C D E)
+  local frames=(A B C D E) last=${LAST:-15}
   for id in "$@"; do
-    local page=$((id > 15 ? 15 : id))
-    for _ in $(seq 16); do echo 'call SelectLeft'; done
+    local page=$((id > last ? last : id))
+    for _ in $(seq $((last + 1))); do echo 'call SelectLeft'; done
     for _ in $(seq "$page"); do echo 'call SelectRight'; done
     local f=$((id - page))
     echo "drag Item${frames[f]} $((312 - 156 * f + (id % 5 - 2) * 90)) $((-430 + (id % 3 - 1) * 140)) 0.3"

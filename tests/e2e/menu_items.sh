@@ -4,7 +4,8 @@
 # while it fills is ignored), an owned item opens enlarged and a locked one
 # does not, and challenge mode shows its own list.
 source "$(dirname "$0")/lib.bash"
-run() { "$game" --headless --script - --data-dir "$dir/D" "$@" 2>"$dir/err"; }
+# A Japanese device unless a case names another language (the last --lang wins).
+run() { "$game" --headless --script - --data-dir "$dir/D" --lang 22 "$@" 2>"$dir/err"; }
 color() { sed -n 's/.*"color":\[\([^]]*\)\].*/\1/p' <<<"$1"; }
 text() { sed -n 's/.*"text":"\([^"]*\)".*/\1/p' <<<"$1"; }
 active() { grep -q '"active":true' <<<"$1"; }

@@ -3,7 +3,8 @@
 # has one ready (the stage select only after it closes), at once when it has
 # none, runs dry or cannot show one; the collection; and the share buttons.
 source "$(dirname "$0")/lib.bash"
-run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
+# A Japanese device unless a case says otherwise.
+run() { "$game" --headless --script - --data-dir "$dir/D" --lang 22 2>"$dir/err"; }
 stayed() { grep -qx "scene=ResultScene" <<<"$1" && ! grep -q "does not exist" "$dir/err"; }
 # A rice stage 2 game over, a second after the launch: the ads are loaded by then.
 result='wait 1

@@ -3,7 +3,8 @@
 # the score's band is owned (again, when it already was), and challenge mode
 # keeps counters, items and play-log types of its own.
 source "$(dirname "$0")/lib.bash"
-run() { "$game" --headless --script - --data-dir "$dir/D" 2>"$dir/err"; }
+# A Japanese device unless a case says otherwise.
+run() { "$game" --headless --script - --data-dir "$dir/D" --lang 22 2>"$dir/err"; }
 # A result on the given side, stage and score, in or out of challenge mode.
 result() {
   printf '%s\n' "field ismodegohan $1" "field isomakemode $2" "field selectStage $3" \

@@ -160,6 +160,34 @@ TEST_P(AudioRules, StopSilencesMusicAndOneShots) {
   EXPECT_EQ(source.clip(), music_);
 }
 
+TEST_P(AudioRules, SuspendHoldsEverythingAndWakeLiftsOnlyWhatItHeld) {
+  // The game paused its music itself (a hint video, say); an effect sounds.
+  AudioSource source(audio_);
+  source.set_clip(music_);
+  source.set_loop(true);
+  source.play();
+  source.pause();
+  AudioSource effects(audio_);
+  effects.play_one_shot(shot_);
+  expect_mixer(2, 1);
+
+  audio_.suspend();
+  EXPECT_TRUE(audio_.suspended());
+  expect_mixer(2, 2);
+  audio_.suspend();  // a second loss of focus changes nothing
+  audio_.wake();
+  EXPECT_FALSE(audio_.suspended());
+  // The effect sounds again; the music stays paused until the game resumes it.
+  expect_mixer(2, 1);
+  EXPECT_TRUE(source.paused());
+  source.resume();
+  expect_mixer(2, 0);
+  // Waking what is awake does nothing.
+  audio_.wake();
+  expect_mixer(2, 0);
+  EXPECT_EQ(source.take_journal(), (Journal{"music", "pause", "resume"}));
+}
+
 TEST_P(AudioRules, PauseHoldsAndResumeContinues) {
   AudioSource source(audio_);
   source.set_clip(music_);
@@ -485,12 +513,45 @@ TEST(BakedSounds, EffectsAreShortCleanAndLevel) {
   }
 }
 
+// A click is a sound that starts out of silence, or stops into it, at a
+// step instead of a ramp. Wherever the file has been quiet for 2 ms, the next
+// sample may only rise a little; wherever 2 ms of quiet follow, the last
+// sample before them must already be close to zero.
+TEST(BakedSounds, NothingStartsOrStopsWithAClick) {
+  constexpr double kQuiet = 0.003, kStep = 0.01;
+  std::vector<std::string> names = {"bgm_01", "bgm_02"};
+  for (int n = 1; n <= 42; ++n) names.push_back(effect_name(n));
+  for (const auto& name : names) {
+    const Baked b = load_baked(name);
+    const auto& s = b.samples;
+    const std::size_t span = static_cast<std::size_t>(b.rate / 500);
+    std::size_t quiet_run = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+      quiet_run = std::abs(s[i - 1]) < kQuiet ? quiet_run + 1 : 0;
+      if (quiet_run >= span && std::abs(s[i] - s[i - 1]) >= kStep) {
+        ADD_FAILURE() << name << " starts a sound with a click at " << i / double(b.rate) << " s";
+        break;
+      }
+    }
+    quiet_run = 0;
+    for (std::size_t i = s.size(); i-- > 1;) {
+      quiet_run = std::abs(s[i]) < kQuiet ? quiet_run + 1 : 0;
+      if (quiet_run >= span && std::abs(s[i - 1]) >= kStep) {
+        ADD_FAILURE() << name << " stops a sound with a click at " << i / double(b.rate) << " s";
+        break;
+      }
+    }
+  }
+}
+
 TEST(BakedSounds, MusicIsLongAndLoopsWithoutASeam) {
   for (const char* name : {"bgm_01", "bgm_02"}) {
     const Baked b = load_baked(name);
     expect_healthy_level(b);
     if (b.samples.empty()) continue;
-    EXPECT_GE(static_cast<double>(b.samples.size()) / b.rate, 30.0) << name;
+    // A minute and a half before the loop comes round, so a stage or a long
+    // stay in the menus does not hear the same phrase over and over.
+    EXPECT_GE(static_cast<double>(b.samples.size()) / b.rate, 90.0) << name;
     // The loop point is just one more step of the waveform.
     EXPECT_LT(std::abs(b.samples.back() - b.samples.front()), 0.02) << name;
   }

@@ -219,10 +219,10 @@ TEST(Device, LanguageFromLocale) {
       {"zh_Hant_CN", 41},
       {"zh", 6},
       {"zh.UTF-8", 6},
-      {"C", 42},
-      {"POSIX", 42},
-      {"C.UTF-8", 42},
-      {"", 42},
+      {"C", 10},
+      {"POSIX", 10},
+      {"C.UTF-8", 10},
+      {"", 10},
       {"fr_FR.UTF-8", 42},
       {"de", 42},
       {"kok_IN", 42},
@@ -230,7 +230,7 @@ TEST(Device, LanguageFromLocale) {
       {"eng", 42},
       {"zhx", 42},
       {"_JP", 42},
-      {".UTF-8", 42},
+      {".UTF-8", 10},
   };
   for (const auto& [locale, code] : cases) {
     EXPECT_EQ(eng::language_from_locale(locale), code) << '"' << locale << '"';
@@ -248,8 +248,9 @@ TEST(Device, SystemLanguageTakesFirstNonEmptyLocaleVariable) {
       {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", 10},
       {"", "ko_KR.UTF-8", "ja_JP.UTF-8", 23},
       {nullptr, nullptr, "zh_TW.UTF-8", 41},
-      {nullptr, "", "", 42},
-      {nullptr, nullptr, nullptr, 42},
+      {nullptr, "", "", 10},
+      {nullptr, nullptr, nullptr, 10},
+      {nullptr, nullptr, "fr_FR.UTF-8", 42},
   };
   for (const auto& c : cases) {
     Env env{{"LC_ALL", c.all}, {"LC_MESSAGES", c.messages}, {"LANG", c.lang}};

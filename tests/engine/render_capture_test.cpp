@@ -1,6 +1,7 @@
 // Reading the drawn screen back, and pictures as PNG bytes and files.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/platform/files.h"
@@ -18,19 +19,25 @@ Rgba marker(int x, int y) {
           static_cast<uint8_t>(x / 256 * 16 + y / 256), 255};
 }
 
+// Draws a frame of markers over the whole screen; the picture is kept by the caller.
+std::shared_ptr<eng::Picture> draw_markers(Screen& screen) {
+  Image pattern(eng::Renderer::kWidth, eng::Renderer::kHeight);
+  for (int y = 0; y < pattern.height; ++y)
+    for (int x = 0; x < pattern.width; ++x) pattern.at(x, y) = marker(x, y);
+  auto picture = screen.resources.picture_from_image(pattern, "pattern");
+  screen.renderer.add_layer(0, [p = picture.get()](eng::Renderer& r) {
+    r.draw(*p, {0, 0, 1080, 1920}, {1, 1, 1, 1});
+  });
+  screen.renderer.render_frame(screen.world);
+  return picture;
+}
+
 class CaptureTest : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(CaptureTest, ReadsTheRectangleClampedToTheScreen) {
   Screen screen(GetParam());
   ASSERT_TRUE(screen.opened);
-  Image pattern(eng::Renderer::kWidth, eng::Renderer::kHeight);
-  for (int y = 0; y < pattern.height; ++y)
-    for (int x = 0; x < pattern.width; ++x) pattern.at(x, y) = marker(x, y);
-  auto picture = screen.resources.picture_from_image(pattern, "pattern");
-  screen.renderer.add_layer(0, [&](eng::Renderer& r) {
-    r.draw(*picture, {0, 0, 1080, 1920}, {1, 1, 1, 1});
-  });
-  screen.renderer.render_frame(screen.world);
+  const auto picture = draw_markers(screen);
 
   struct Case {
     eng::PixelRect asked;
@@ -62,6 +69,52 @@ TEST_P(CaptureTest, ReadsTheRectangleClampedToTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptureTest, ::testing::Values(Mode::headless, Mode::window),
                          [](const auto& info) { return mode_name(info.param); });
+
+TEST(Capture, ADeviceScreenIsTheLetterboxedFrame) {
+  Screen screen;
+  const auto picture = draw_markers(screen);
+  const Rgba bar{0, 0, 0, 255};
+
+  struct Case {
+    int device_w, device_h;
+    eng::PixelRect asked;  // device pixels
+    int scale;             // device pixels a logical pixel covers; 0 for half of one
+    int bar_x, bar_y;      // the bars' sizes, device pixels
+  };
+  const Case cases[] = {
+      // The logical shape: a plain crop.
+      {1080, 1920, {220, 590, 640, 600}, 1, 0, 0},
+      // Taller: 240 pixels of bar above and below, the crop shifted past them.
+      {1080, 2400, {220, 830, 640, 600}, 1, 0, 240},
+      // Wider: bars left and right.
+      {2160, 1920, {760, 590, 640, 600}, 1, 540, 0},
+      // Twice the size: each logical pixel covers two by two.
+      {2160, 3840, {440, 1180, 40, 30}, 2, 0, 0},
+      // Half the size: the logical pixel under the centre of each device one.
+      {540, 960, {0, 140, 540, 540}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.device_w << "x" << c.device_h);
+    const Image got = eng::capture_device(screen.renderer, c.device_w, c.device_h, c.asked);
+    ASSERT_EQ(got.width, c.asked.w);
+    ASSERT_EQ(got.height, c.asked.h);
+    for (int y = 0; y < got.height; y += 3) {
+      for (int x = 0; x < got.width; x += 3) {
+        const int dx = c.asked.x + x - c.bar_x, dy = c.asked.y + y - c.bar_y;
+        const int lx = c.scale == 0 ? dx * 2 + 1 : dx / c.scale,
+                  ly = c.scale == 0 ? dy * 2 + 1 : dy / c.scale;
+        ASSERT_EQ(got.at(x, y), marker(lx, ly)) << x << "," << y;
+      }
+    }
+  }
+  // What lies in a bar is black; a rectangle half in the top bar is half black.
+  const Image top = eng::capture_device(screen.renderer, 1080, 2400, {100, 200, 10, 80});
+  EXPECT_EQ(top.at(0, 0), bar);
+  EXPECT_EQ(top.at(9, 39), bar);
+  EXPECT_EQ(top.at(0, 40), marker(100, 0));
+  EXPECT_TRUE(eng::capture_device(screen.renderer, 0, 1920, {0, 0, 10, 10}).empty());
+  EXPECT_TRUE(eng::capture_device(screen.renderer, 1080, 1920, {0, 0, 0, 10}).empty());
+}
 
 TEST(Capture, ScreenshotDrawsTheCurrentFrameIntoAPng) {
   Screen screen;

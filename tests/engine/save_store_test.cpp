@@ -16,48 +16,18 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "tests/engine/save_files.h"
+#include "tests/engine/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using eng::SaveStore;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "gohanpan-save-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-  fs::path db() const { return path_ / "save.db"; }
-
- private:
-  fs::path path_;
-};
-
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void put_bytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<fs::path> moved_aside(const fs::path& folder) {
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
-      found.push_back(entry.path());
-    }
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
+using savetest::bytes_of;
+using savetest::moved_aside;
+using savetest::put_bytes;
+using testdir::TempDir;
 
 // Runs SQL on a file behind the store's back, as a hand edit or another
 // program would.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/automation/fields.h"
@@ -25,6 +26,9 @@
 #include "game/common/Util.h"
 
 namespace game::test_support {
+
+// What the sound object did, as its journal tells it.
+using Journal = std::vector<std::string>;
 
 // How often `what` stands in `text`.
 inline int Count(std::string_view text, std::string_view what) {

@@ -97,6 +97,9 @@ TEST_F(Launch, LongLivedObjectsExistOnceAcrossScenes) {
 
 TEST_F(Launch, TestSceneLoadsNoodleStagesByTwoDigitIds) {
   Start();
+  // Taken out, so each request leaves its name in the log, built or not.
+  WithoutScene("GohanExStage02");
+  WithoutScene("BossExStage04");
   world().load_scene_now(Util::SCENE_TEST);
   eng::log::Capture log;
   world().controller()->call("SelectGohan", 2);

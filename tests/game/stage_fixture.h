@@ -18,8 +18,6 @@
 
 namespace game::test_support {
 
-using Journal = std::vector<std::string>;
-
 template <class Manager>
 class StageFixture : public GameFixture {
  public:

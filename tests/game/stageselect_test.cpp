@@ -4,6 +4,7 @@
 // the side switch.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/common/SoundManager.h"
 #include "game/common/Util.h"
 #include "game/stageselect/StageSelectManager.h"
+#include "game/stageselect/StageSelectParts.h"
 #include "game_fixture.h"
 
 namespace game {
@@ -22,8 +24,8 @@ namespace {
 using M = MainController;
 using Journal = std::vector<std::string>;
 constexpr double kFrame = eng::World::kHeadlessFrame;
-constexpr eng::Color kOpen = StageSelectManager::kOpen;
-constexpr eng::Color kDimmed = StageSelectManager::kDimmed;
+constexpr eng::Color kOpen = StageSelectParts::kOpen;
+constexpr eng::Color kDimmed = StageSelectParts::kDimmed;
 
 class StageSelect : public test_support::GameFixture {
  protected:
@@ -110,6 +112,24 @@ TEST_F(StageSelect, StagesOpenOneByOneWithTheSidesOwnCounter) {
         EXPECT_EQ(M::selectStage, 0);
         EXPECT_TRUE(Sounds().empty());
       }
+    }
+  }
+}
+
+// Counters and stage numbers from a hand-edited save or the console reach the
+// ends of the range: every button is then locked or open, and a stage number
+// no button has loads nothing, with no arithmetic wrapping on the way.
+TEST_F(StageSelect, ExtremeCountersAndStageNumbersLoadNoStage) {
+  for (const int counter : {INT_MIN, -1, INT_MAX}) {
+    for (const int stage : {INT_MIN, 0, 6, INT_MAX}) {
+      SCOPED_TRACE(std::to_string(counter) + " / stage " + std::to_string(stage));
+      store().set("CLEAR_G", counter);
+      Open(true);
+      for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ImageOf(Button(true, i)).color, counter < i ? kDimmed : kOpen) << i;
+      world().controller()->call("PushStageSelectButton", eng::Arg(stage));
+      world().frame(kFrame);
+      EXPECT_EQ(world().scene_name(), Util::SCENE_STAGESELECT);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
@@ -151,7 +152,7 @@ void GameManager::PlaySE(int type) {
 }
 
 void GameManager::AddScore(int points) {
-  if (IsPlaying()) Score += points;
+  if (IsPlaying()) Score = eng::saturating_add(Score, points);
 }
 
 void GameManager::SetLives(int hp) {

@@ -27,15 +27,55 @@ Sprite Frame(const char* name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
 }
 
-eng::Object& Layer(eng::World& world, const char* name, int order) {
+void BuildRuleCard(eng::World& world, GameManager& m) {
+  eng::Object& rule = BuildRuleLayer(world, "CanvasRule", kRuleOrder, m, "GameStart");
+  m.CanvasRule = eng::Ref<eng::Object>(&rule);
+  eng::UiImage& name = Image(rule, "Rule_StageName", {110, 300, 860, 250}, nullptr);
+  name.preserve_aspect = true;
+  name.raycast_target = false;
+  m.Rule_StageName = eng::Ref<eng::UiImage>(&name);
+  eng::UiImage& text = Image(rule, "Rule_Text", {110, 590, 860, 800}, nullptr);
+  text.preserve_aspect = true;
+  text.raycast_target = false;
+  m.Rule_Text = eng::Ref<eng::UiImage>(&text);
+}
+
+void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
+  eng::Object& ui = StageLayer(world, "CanvasUI", kUiOrder);
+  m.CanvasUI = eng::Ref<eng::Object>(&ui);
+
+  eng::UiImage& back = ButtonImage(ui, "BackButton", {20, 24, 140, 140}, Frame("btn_back"), m,
+                                   "PushBackSelectButton");
+  m.BackButton = eng::Ref<eng::Object>(&back.object());
+  m.ScoreText = &StageCounter(ui, "hud_score", "ScoreText", kScoreBox, 110);
+  m.TimerText = &StageCounter(ui, "hud_timer", "TimerText", kTimerBox, 100);
+
+  eng::Ref<eng::Object>* icons[] = {&m.Life01, &m.Life02, &m.Life03, &m.Life04, &m.Life05};
+  const int lives = std::min(layout.lives, GameManager::kLifeIcons);
+  for (int i = 0; i < lives; ++i) {
+    const std::string name = "Life0" + std::to_string(i + 1);
+    eng::UiImage& icon =
+        Image(ui, name, LifeIconBox(i, lives), layout.life ? layout.life : Frame("life"));
+    icon.raycast_target = false;
+    *icons[i] = eng::Ref<eng::Object>(&icon.object());
+  }
+
+  eng::UiImage& banner = Image(ui, layout.banner, {40, 760, 1000, 360}, Frame("start_banner"));
+  banner.raycast_target = false;
+  m.StartAnime = eng::Ref<eng::UiImage>(&banner);
+  LoadVariants(kFolder, "start_banner", m.StartAnime_E, m.StartAnime_K, m.StartAnime_S,
+               m.StartAnime_T);
+}
+
+}  // namespace
+
+eng::Object& StageLayer(eng::World& world, const char* name, int order) {
   eng::Object& canvas = eng::make_canvas(world, std::string(name) + "Root", order);
   return FullElement(canvas, name);
 }
 
-// A number on a plate; the plate's icon sits on its left, so the digits
-// take the rest of it.
-eng::UiText& Counter(eng::Object& parent, const char* plate, const char* name, Box box,
-                     float digits_from) {
+eng::UiText& StageCounter(eng::Object& parent, const char* plate, const char* name, Box box,
+                          float digits_from) {
   eng::UiImage& back = Image(parent, std::string(name) + "Plate", box, Frame(plate));
   back.raycast_target = false;
   const Box inside{box.x + digits_from, box.y, box.w - digits_from - 16, box.h};
@@ -52,58 +92,26 @@ eng::UiText& Counter(eng::Object& parent, const char* plate, const char* name, B
   return text;
 }
 
-void BuildRuleCard(eng::World& world, GameManager& m) {
-  eng::Object& rule = Layer(world, "CanvasRule", kRuleOrder);
-  m.CanvasRule = eng::Ref<eng::Object>(&rule);
+Box LifeIconBox(int index, int lives) {
+  // Up to three lives fit beside the clock; five go on a row of their own.
+  const float row = lives > 3 ? 172 : 52;
+  return {1064.0f - static_cast<float>(lives - index) * 90.0f, row, 84, 84};
+}
+
+eng::Object& BuildRuleLayer(eng::World& world, const char* name, int order,
+                            eng::Behaviour& controller, const char* op) {
+  eng::Object& rule = StageLayer(world, name, order);
   // The whole screen takes the tap, not only the card: a child should not
   // have to aim.
   eng::UiImage& dim = rule.add<eng::UiImage>();
   dim.color = {0.16f, 0.09f, 0.05f, 0.55f};
-  rule.add<eng::Button>().on_click_call(m, "GameStart");
+  rule.add<eng::Button>().on_click_call(controller, op);
 
-  Image(rule, "RuleCard", {60, 230, 960, 1460}, Frame("rule_card")).raycast_target = false;
-  eng::UiImage& name = Image(rule, "Rule_StageName", {110, 300, 860, 250}, nullptr);
-  name.preserve_aspect = true;
-  name.raycast_target = false;
-  m.Rule_StageName = eng::Ref<eng::UiImage>(&name);
-  eng::UiImage& text = Image(rule, "Rule_Text", {110, 590, 860, 800}, nullptr);
-  text.preserve_aspect = true;
-  text.raycast_target = false;
-  m.Rule_Text = eng::Ref<eng::UiImage>(&text);
+  Image(rule, "RuleCard", kRuleCardBox, Frame("rule_card")).raycast_target = false;
   Image(rule, "Rule_Tap", {190, 1450, 700, 170}, LoadLocalizedSprite(kFolder, "tap_start"))
       .raycast_target = false;
+  return rule;
 }
-
-void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
-  eng::Object& ui = Layer(world, "CanvasUI", kUiOrder);
-  m.CanvasUI = eng::Ref<eng::Object>(&ui);
-
-  eng::UiImage& back = ButtonImage(ui, "BackButton", {20, 24, 140, 140}, Frame("btn_back"), m,
-                                   "PushBackSelectButton");
-  m.BackButton = eng::Ref<eng::Object>(&back.object());
-  m.ScoreText = &Counter(ui, "hud_score", "ScoreText", {176, 30, 330, 128}, 110);
-  m.TimerText = &Counter(ui, "hud_timer", "TimerText", {522, 30, 270, 128}, 100);
-
-  // Up to three lives fit beside the clock; five go on a row of their own.
-  eng::Ref<eng::Object>* icons[] = {&m.Life01, &m.Life02, &m.Life03, &m.Life04, &m.Life05};
-  const int lives = std::min(layout.lives, GameManager::kLifeIcons);
-  const float row = lives > 3 ? 172 : 52;
-  for (int i = 0; i < lives; ++i) {
-    const std::string name = "Life0" + std::to_string(i + 1);
-    const Box box{1064.0f - (lives - i) * 90.0f, row, 84, 84};
-    eng::UiImage& icon = Image(ui, name, box, layout.life ? layout.life : Frame("life"));
-    icon.raycast_target = false;
-    *icons[i] = eng::Ref<eng::Object>(&icon.object());
-  }
-
-  eng::UiImage& banner = Image(ui, layout.banner, {40, 760, 1000, 360}, Frame("start_banner"));
-  banner.raycast_target = false;
-  m.StartAnime = eng::Ref<eng::UiImage>(&banner);
-  LoadVariants(kFolder, "start_banner", m.StartAnime_E, m.StartAnime_K, m.StartAnime_S,
-               m.StartAnime_T);
-}
-
-}  // namespace
 
 eng::Object& MakeStageCamera(eng::World& world, eng::Color background) {
   eng::Object& o = world.create("Main Camera");
@@ -137,7 +145,7 @@ void BuildStageFrame(eng::World& world, GameManager& m, const StageFrameLayout& 
 }
 
 eng::Object& BuildGameCanvas(eng::World& world, GameManager& m) {
-  eng::Object& game = Layer(world, "CanvasGame", kGameOrder);
+  eng::Object& game = StageLayer(world, "CanvasGame", kGameOrder);
   m.CanvasGame = eng::Ref<eng::Object>(&game);
   return game;
 }

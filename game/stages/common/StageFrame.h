@@ -24,6 +24,24 @@ struct StageFrameLayout {
   Sprite life;
 };
 
+// Where the plates of the score and the clock sit, and the rule card.
+inline constexpr Box kScoreBox{176, 30, 330, 128};
+inline constexpr Box kTimerBox{522, 30, 270, 128};
+inline constexpr Box kRuleCardBox{60, 230, 960, 1460};
+
+// A full-screen interface layer on a canvas of its own, drawn by `order`.
+eng::Object& StageLayer(eng::World& world, const char* name, int order);
+// A number on one of the frame's plates ("hud_score", "hud_timer"); the
+// plate's icon sits on its left, so the digits start `digits_from` in.
+eng::UiText& StageCounter(eng::Object& parent, const char* plate, const char* name, Box box,
+                          float digits_from);
+// Life icon `index` (from 0) of `lives`, at the top right.
+Box LifeIconBox(int index, int lives);
+// The dimmed screen with the empty rule card and its "tap to start" line; a
+// tap anywhere on it calls the controller's operation `op`.
+eng::Object& BuildRuleLayer(eng::World& world, const char* name, int order,
+                            eng::Behaviour& controller, const char* op);
+
 // The camera over the world's pieces: 10 units tall, y up, the screen's
 // centre at the origin; `background` shows where no picture is drawn.
 eng::Object& MakeStageCamera(eng::World& world, eng::Color background);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "game/common/MainController.h"
 
@@ -48,13 +49,13 @@ void GameManager_P02::BaconJump() {
 void GameManager_P02::GetFloat(int sc) {
   if (!IsPlaying()) return;
   PlaySE(23);
-  Score += sc;
+  AddScore(sc);
 }
 
 void GameManager_P02::HitTaraco() {
   if (!IsPlaying()) return;
   PlaySE(25);
-  Score = std::max(0, Score - kTaracoPenalty);
+  Score = std::max(0, eng::saturating_add(Score, -kTaracoPenalty));
 }
 
 void GameManager_P02::HitBomb() {

@@ -173,7 +173,7 @@ void GameManager_G02::HideHitObj() {
 void GameManager_G02::GetNori(eng::Vec2 at) {
   if (!IsPlaying()) return;
   ShowHit(at);
-  ++Score;
+  AddScore(1);
 }
 
 void GameManager_G02::GetCome(eng::Vec2 at) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
@@ -216,7 +217,7 @@ void GameManager_G01::Drop(eng::Object& piece, eng::Vec2 at) {
   piece.set_position(at);
   SetHanging(piece, false);
   set_objects.emplace_back(&piece);
-  ++objNum;
+  objNum = eng::saturating_add(objNum, 1);
   isFall = true;
   GeneTerm = 0;
   PlaySE(kDropSound);

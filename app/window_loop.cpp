@@ -1,0 +1,122 @@
+// The window's frame loop: events in, frames of game time out, and the play
+// kept as a console script when the player asked for it.
+#include <SDL.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/runtime.h"
+#include "engine/automation/play_recorder.h"
+#include "engine/core/log.h"
+#include "engine/platform/desktop_window.h"
+#include "engine/platform/input.h"
+#include "engine/render/capture.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+
+namespace app {
+namespace {
+
+// Game time moves in the console's frames of exactly 1/60 s, however fast the
+// display runs, so any play in the window is one the console can repeat.
+constexpr double kFrame = eng::World::kHeadlessFrame;
+// A frame after the window was hidden must not jump the game forward.
+constexpr double kLongestGap = 1.0 / 15.0;
+
+std::string today() {
+  char text[32];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", std::localtime(&now));
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> Runtime::replay_header() const {
+  std::string launch = "launch --seed " + std::to_string(options_.seed) + " --lang " +
+                       std::to_string(device_.language_code) + " --screen " +
+                       std::to_string(device_.screen_width) + "x" +
+                       std::to_string(device_.screen_height);
+  for (const auto& [key, value] : store_->all()) launch += " " + key + "=" + std::to_string(value);
+  return {
+      "# Gohan & Pan: a play kept as it was played in the window, " + today() + ".",
+      "# Replay it: gohanpan --headless --script THIS_FILE --data-dir AN_EMPTY_FOLDER",
+      "# Every frame is 1/60 s of game time, as in the console; the launch line",
+      "# states the device and the save the play started from.",
+      launch,
+  };
+}
+
+std::vector<std::string> Runtime::state_lines() const {
+  std::string state = "state scene=" + world_->scene_name();
+  for (const auto& name : fields_.names()) state += " " + name + "=" + *fields_.get(name);
+  std::string save = "save";
+  for (const auto& [key, value] : store_->all()) save += " " + key + "=" + std::to_string(value);
+  return {state, save};
+}
+
+int Runtime::run_window() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    eng::log::error(std::string("cannot start video: ") + SDL_GetError());
+    return 1;
+  }
+  eng::PlayRecorder recorder;
+  if (options_.record && !recorder.open(*options_.record, replay_header())) return 1;
+
+  SDL_Window* window = world_->service<eng::Renderer>()->window();
+  auto* input = world_->service<eng::Input>();
+  auto* render = world_->service<eng::RenderSystem>();
+  bool running = true;
+  auto handle = [&](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) running = false;
+    lifecycle_->handle(e);
+    if (eng::handle_fullscreen_keys(window, e)) return;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      recorder.comment("window " + std::to_string(e.window.data1) + "x" +
+                       std::to_string(e.window.data2));
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+      // The frame on show, for a report; a replay takes the same one.
+      const std::string name = "screenshot-" + std::to_string(world_->frame_count()) + ".png";
+      if (eng::screenshot(*world_, data_dir_ / name)) {
+        eng::log::warning("screenshot: " + (data_dir_ / name).string());
+        recorder.command("screenshot " + name);
+        // What the game held at that frame, for whoever reads the report.
+        for (const auto& line : state_lines()) recorder.comment(line);
+      }
+    }
+    if (input) input->handle_sdl_event(e);
+  };
+
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double behind = 0;  // real time not yet played as frames
+  while (running) {
+    for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+    if (lifecycle_->away()) {
+      // Nothing to draw and no time to keep: sleep until the player is back.
+      recorder.comment("away");
+      while (running && lifecycle_->away())
+        if (SDL_Event e; SDL_WaitEvent(&e)) handle(e);
+      recorder.comment("back");
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    behind += std::min(kLongestGap, static_cast<double>(now - last) / freq);
+    last = now;
+    if (behind < kFrame) {
+      SDL_Delay(1);
+      continue;
+    }
+    for (; behind >= kFrame; behind -= kFrame) {
+      render->set_showing(behind < 2 * kFrame);
+      world_->frame(kFrame);
+      if (input) recorder.after_frame(*world_, *input);
+    }
+  }
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace app
