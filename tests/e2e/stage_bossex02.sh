@@ -10,7 +10,8 @@ NOODLE_PLAY='drag Player -450 0 0.5' noodle_frame_checks BossExStage02
 # Nobody playing: Pan stands in the middle, where the boss throws now and
 # then, so the chilies end it (or the minute does) with the score on show.
 out=$( (printf '%s\n' 'field resultScore -1' 'load BossExStage02' 'wait 0.1' 'tap Rule'
-  for _ in $(seq 1 640); do printf '%s\n' 'wait 0.1' 'scene' 'show score_txt' 'field resultScore'; done) |
+  # The result before the label: the result screen has no score label to show.
+  for _ in $(seq 1 640); do printf '%s\n' 'wait 0.1' 'scene' 'field resultScore' 'show score_txt'; done) |
   nrun --seed 1)
 last=$(awk '/^scene=ResultScene_Ex/ { exit } /"name":"score_txt"/ { s = $0 } END { print s }' <<<"$out" | nfield text)
 went_to ResultScene_Ex "$out" || fail "no end with nobody playing"
