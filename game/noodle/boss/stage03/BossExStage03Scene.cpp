@@ -10,7 +10,6 @@
 #include "game/noodle/boss/stage03/ExB03_Obj.h"
 #include "game/noodle/boss/stage03/ExB03_Player.h"
 #include "game/noodle/boss/stage03/ExGameManager_B03.h"
-#include "game/noodle/common/ExStageFrame.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -90,11 +89,8 @@ void BuildPieces(eng::Object& layer, ExGameManager_B03& m) {
 }  // namespace
 
 void BuildBossExStage03(eng::World& world) {
-  auto& m = MakeExStageManager<ExGameManager_B03>(world, "ExGameManager_B03");
-  eng::Object& game = BuildExGameCanvas(world);
-  FullImage(game, "Background", Pic("bg")).raycast_target = false;
-  BuildPieces(game, m);
-  BuildExStageFrame(world, m, {.folder = kFolder, .lives = true});
+  BuildBossStage<ExGameManager_B03>(world, "ExGameManager_B03", kFolder, /*lives=*/true,
+                                    BuildPieces);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/noodle/boss/stage04/ExB04_Player.h"
 #include "game/noodle/boss/stage04/ExB04_Stone.h"
 #include "game/noodle/boss/stage04/ExGameManager_B04.h"
-#include "game/noodle/common/ExStageFrame.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -101,11 +100,8 @@ void BuildPieces(eng::Object& layer, ExGameManager_B04& m) {
 }  // namespace
 
 void BuildBossExStage04(eng::World& world) {
-  auto& m = MakeExStageManager<ExGameManager_B04>(world, "ExGameManager_B04");
-  eng::Object& game = BuildExGameCanvas(world);
-  FullImage(game, "Background", Pic("bg")).raycast_target = false;
-  BuildPieces(game, m);
-  BuildExStageFrame(world, m, {.folder = kFolder, .lives = true});
+  BuildBossStage<ExGameManager_B04>(world, "ExGameManager_B04", kFolder, /*lives=*/true,
+                                    BuildPieces);
 }
 
 }  // namespace game
