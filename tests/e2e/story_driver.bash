@@ -1,7 +1,7 @@
 # The game under the console as a player's hands and eyes: one process for
 # the whole run, fed a line at a time, each query answered by one line. The
-# players in the story script look at the screen with `showall`/`show` and
-# answer with the pointer, nothing else.
+# players (story_players.bash) look at the screen with `where` and `show`
+# and answer with the pointer, nothing else.
 source "$(dirname "$0")/lib.bash"
 # A write to a game that has stopped must fail the script, not kill it quietly.
 trap '' PIPE
@@ -52,9 +52,9 @@ text_of() {
   [[ $reply =~ \"text\":\"([^\"]*)\" ]] || fail "$1 shows no text: $reply"
   text=${BASH_REMATCH[1]}
 }
-# where NAME: its centre in $at_x, $at_y (whole pixels).
-where() {
+# color_of NAME: its colour in $color.
+color_of() {
   ask "show $1"
-  [[ $reply =~ \"x\":(-?[0-9]+)[^,]*,\"y\":(-?[0-9]+) ]] || fail "$1 is not on the screen: $reply"
-  at_x=${BASH_REMATCH[1]} at_y=${BASH_REMATCH[2]}
+  [[ $reply =~ \"color\":(\[[^]]*\]) ]] || fail "$1 has no colour: $reply"
+  color=${BASH_REMATCH[1]}
 }

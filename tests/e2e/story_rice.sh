@@ -13,12 +13,6 @@ source "$(dirname "$0")/story_players.bash"
 shot() { [ -z "${STORY_SHOTS:-}" ] || say "screenshot $STORY_SHOTS/$1.png"; }
 open=[1,1,1,1]
 dimmed=[0.392157,0.392157,0.392157,1]
-# color_of NAME: its colour in $color.
-color_of() {
-  ask "show $1"
-  [[ $reply =~ \"color\":(\[[^]]*\]) ]] || fail "$1 has no colour: $reply"
-  color=${BASH_REMATCH[1]}
-}
 # A tap that must lead to SCENE.
 tap_to() {
   say "tap $1" 'wait 0.1'
@@ -122,16 +116,19 @@ color_of BossImage_Pan
 tap_to BossImage_Pan TransformScene
 shot battle_rule
 say 'tap StartButton' 'wait 0.1'
-# Frame A's centre is at (228, 1310), the frames 156 px apart.
-frames=(A B C D E)
+# The five frames in a row, the first item's on the left; where each sits.
+frames=(ItemAFrame ItemBFrame ItemCFrame ItemDFrame ItemEFrame)
+look "${frames[@]}"
+((${#seen_name[@]} == 5)) || fail "the battle shows ${#seen_name[@]} frames"
+frame_x=("${seen_x[@]}") frame_y=("${seen_y[@]}")
 spots_x=(370 540 710 340 740 370 540 710 450 630)
 spots_y=(750 720 750 920 920 1090 1120 1090 920 920)
 page=0 placed=0
 for id in $(seq 0 19); do
   [ -n "${owned[$((id / 4 + 1))$((id % 4 + 1))]:-}" ] || continue
   while ((id > page + 4)); do say 'tap RightButton'; page=$((page + 1)); done
-  frame=$((id - page))
-  say "drag Item${frames[frame]} $((spots_x[placed] - 228 - 156 * frame)) $((spots_y[placed] - 1310)) 0.3"
+  f=$((id - page))
+  say "drag ${frames[f]} $((spots_x[placed] - frame_x[f])) $((spots_y[placed] - frame_y[f])) 0.3"
   placed=$((placed + 1))
 done
 shot battle_dressed
