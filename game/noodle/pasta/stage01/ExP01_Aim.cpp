@@ -1,11 +1,12 @@
 #include "game/noodle/pasta/stage01/ExP01_Aim.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/physics/collider2d.h"
 
 namespace game {
 
@@ -23,9 +24,7 @@ ExP01_Aim::ExP01_Aim() {
 }
 
 void ExP01_Aim::on_trigger_enter(eng::Collider2D& other) {
-  const bool known = std::any_of(touching_.begin(), touching_.end(),
-                                 [&](const auto& c) { return c.get() == &other; });
-  if (!known) touching_.emplace_back(&other);
+  touching_.Add(other);
   Look();
 }
 
@@ -34,17 +33,17 @@ void ExP01_Aim::on_trigger_stay(eng::Collider2D& other) {
 }
 
 void ExP01_Aim::on_trigger_exit(eng::Collider2D& other) {
-  std::erase_if(touching_, [&](const auto& c) { return !c || c.get() == &other; });
+  touching_.Remove(other);
   Look();
 }
 
 void ExP01_Aim::Look() {
-  std::erase_if(touching_, [](const auto& c) { return !c; });
-  isOK = !touching_.empty();
+  const std::vector<eng::Collider2D*> live = touching_.Live();
+  isOK = !live.empty();
   target = -1;
   const eng::Vec2 centre = object().position();
   float nearest = std::numeric_limits<float>::max();
-  for (const auto& c : touching_) {
+  for (const eng::Collider2D* c : live) {
     const int base = BaseOf(c->object().name());
     if (base < 0) continue;
     const eng::Vec2 d = c->bounds().center() - centre;

@@ -6,13 +6,11 @@
 // (0 to 3 for "Base01" to "Base04") through the class-wide Shot, and does
 // nothing while nothing touches the aim.
 #include <string>
-#include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/ref.h"
-#include "engine/physics/collider2d.h"
 #include "engine/physics/contact_listener.h"
 #include "game/noodle/common/HandlerList.h"
+#include "game/noodle/common/TouchSet.h"
 
 namespace game {
 
@@ -39,7 +37,7 @@ class ExP01_Aim : public eng::Behaviour, public eng::ContactListener {
  private:
   void Look();
 
-  std::vector<eng::Ref<eng::Collider2D>> touching_;
+  TouchSet touching_;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/noodle/pasta/stage02/ExP02_Aim.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/physics/collider2d.h"
 
 namespace game {
 
@@ -13,26 +15,24 @@ ExP02_Aim::ExP02_Aim() {
 }
 
 void ExP02_Aim::on_trigger_enter(eng::Collider2D& other) {
-  const bool known = std::any_of(touching_.begin(), touching_.end(),
-                                 [&](const auto& c) { return c.get() == &other; });
-  if (!known) touching_.emplace_back(&other);
+  touching_.Add(other);
   Look();
 }
 
 void ExP02_Aim::on_trigger_exit(eng::Collider2D& other) {
-  std::erase_if(touching_, [&](const auto& c) { return c.get() == &other; });
+  touching_.Remove(other);
   Look();
 }
 
 void ExP02_Aim::Look() {
-  std::erase_if(touching_, [](const auto& c) { return !c; });
+  const std::vector<eng::Collider2D*> live = touching_.Live();
   bool centre = false, edge = false;
-  for (const auto& c : touching_) {
+  for (const eng::Collider2D* c : live) {
     const std::string& name = c->object().name();
     centre = centre || name == "ok";
     edge = edge || name == "goo";
   }
-  isOK = !touching_.empty();
+  isOK = !live.empty();
   target = centre ? kCentre : edge ? kEdge : kOutside;
 }
 

@@ -4,14 +4,11 @@
 // touch was reported first or last. A strike (Fire) reports 1 for the
 // centre, 2 for the edge and -1 for anything else through the class-wide
 // Shot; a strike with nothing under the marker is a miss.
-#include <string>
-#include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/ref.h"
-#include "engine/physics/collider2d.h"
 #include "engine/physics/contact_listener.h"
 #include "game/noodle/common/HandlerList.h"
+#include "game/noodle/common/TouchSet.h"
 
 namespace game {
 
@@ -38,7 +35,7 @@ class ExP02_Aim : public eng::Behaviour, public eng::ContactListener {
  private:
   void Look();
 
-  std::vector<eng::Ref<eng::Collider2D>> touching_;
+  TouchSet touching_;
 };
 
 }  // namespace game
