@@ -6,7 +6,9 @@ source "$(dirname "$0")/lib.bash"
 # A write to a game that has stopped must fail the script, not kill it quietly.
 trap '' PIPE
 
-# open_game SEED: the game on a fresh save, in Japanese.
+# open_game SEED [KEY=N...]: the game in Japanese, on a fresh save or on the
+# save a player has at that point of the story: the keys are written in the
+# first frame, before the splash reads the save.
 open_game() {
   coproc GAME { exec "$game" --headless --script - --data-dir "$dir/save" --lang 22 --seed "$1" 2>"$dir/err"; }
   # Copies of the two ends, which stay open when the game stops early, so a
@@ -14,6 +16,8 @@ open_game() {
   game_pid=$GAME_PID
   exec {to_game}>&"${GAME[1]}" {from_game}<&"${GAME[0]}"
   eval "exec ${GAME[0]}<&- ${GAME[1]}>&-"
+  local key
+  for key in "${@:2}"; do say "set ${key%%=*} ${key#*=}"; done
 }
 # close_game: the end of the script; the game must stop by itself, cleanly.
 close_game() {

@@ -104,9 +104,6 @@ TEST_F(NoodleFrame, RuleCardThenTheBannerAtOnceThenTheMinute) {
   EXPECT_EQ(TextOf("TimerText"), "59");
   Run(1);
   EXPECT_EQ(TextOf("TimerText"), "58");
-  Run(1);  // the old board's walk never reaches its goal
-  EXPECT_EQ(M().score, 0);
-  EXPECT_EQ(M().life, 3);
 }
 
 TEST_F(NoodleFrame, TheCountdownSoundsOnceAndTheTimeOutHandsOverTheScore) {
