@@ -14,11 +14,6 @@ score_now() {
   score=$((10#${text#-}))
   [[ $text != -* ]] || score=$((-score))
 }
-# seen_index NAME: the first copy of NAME in the last look, in $at.
-seen_index() {
-  for ((at = 0; at < ${#seen_name[@]}; at++)); do [ "${seen_name[at]}" != "$1" ] || return 0; done
-  return 1
-}
 
 # Last boss 1: a pot's good object (OBJ01) is tapped once it shows above
 # the pot's mouth; the bad one (OBJ02) is left alone. A hit object wears its
@@ -160,5 +155,125 @@ play_boss04() {
       was=""
     fi
     say 'wait 0.0333'
+  done
+}
+
+# Ramen 1: while the board is offered (the arrow over the bowl shows), the
+# ladder is traced by eye for each red rung in turn, the other red rungs
+# gone, and the rung whose walk ends on the fish is tapped.
+play_ramen01() {
+  local most=${1:-999} i r c bowl fish pick
+  local -a rung=() red=() rx=() ry=() column_x=()
+  while still_playing; do
+    score_now
+    look infoPotision[0] infoPotision[1] infoPotision[2]
+    if [ -z "${seen_name[0]:-}" ] || ((score >= most)); then
+      say 'wait 0.1'
+      continue
+    fi
+    look goalsObj[0] goalsObj[1] goalsObj[2] Fish gohan[0] gohan[1] gohan[2] \
+      left_lines[{0..4}] right_lines[{0..4}]
+    bowl="" fish=""
+    rung=() red=()
+    for ((i = 0; i < ${#seen_name[@]}; i++)); do
+      case ${seen_name[i]} in
+        Fish) fish=${seen_x[i]} ;;
+        goalsObj*) column_x[${seen_name[i]//[!0-9]/}]=${seen_x[i]} ;;
+        gohan*) bowl=${seen_x[i]} ;;
+        *_lines*)
+          r=${seen_name[i]//[!0-9]/}
+          rung[r]=${seen_name[i]%%_*} rx[r]=${seen_x[i]} ry[r]=${seen_y[i]}
+          ask "show ${seen_name[i]%%[0-9]*}[$r]"
+          [[ $reply != *'"picture":"rung_red"'* ]] || red+=("$r")
+          ;;
+      esac
+    done
+    for c in 0 1 2; do ((column_x[c] == bowl)) && bowl=$c; ((column_x[c] == fish)) && fish=$c; done
+    pick=""
+    for i in "${red[@]}"; do
+      c=$bowl
+      for r in 0 1 2 3 4; do
+        [[ " ${red[*]} " != *" $r "* || $r == "$i" ]] || continue
+        case ${rung[r]}:$c in left:0 | left:1) c=$((1 - c)) ;; right:1 | right:2) c=$((3 - c)) ;; esac
+      done
+      ((c == fish)) && pick=$i
+    done
+    [ -n "$pick" ] || fail "no red rung leads the bowl to the fish"
+    say "pointer down ${rx[pick]} ${ry[pick]}" "pointer up ${rx[pick]} ${ry[pick]}" 'wait 0.1'
+  done
+}
+
+# Ramen 2: the lever pulled, the five pictures the reels carry read off a
+# strip, the best one picked (kind1 is worth most, kind2 costs), and each
+# reel stopped as that picture comes down to its aim: the aim keeps the
+# last picture it met, so the stop may come as that one is passing.
+play_ramen02() {
+  local most=${1:-999} k pick best reel i frames hit
+  local -a reel_x=(300 540 780) worth=(1 3 -3 0)
+  while still_playing; do
+    score_now
+    if ((score >= most)); then say 'wait 0.5' && continue; fi
+    look Lever
+    [ -n "${seen_name[0]:-}" ] || continue
+    say "pointer down ${seen_x[0]} ${seen_y[0]}" "pointer up ${seen_x[0]} ${seen_y[0]}" 'wait 0.3'
+    still_playing || break
+    pick=0 best=-9
+    for k in 1 2 3 4 5; do
+      ask "show Base0$k"
+      [[ $reply =~ \"picture\":\"kind([0-9])\" ]] || continue
+      ((worth[BASH_REMATCH[1]] > best)) && best=${worth[BASH_REMATCH[1]]} pick=$k
+    done
+    for reel in 0 1 2; do
+      for ((frames = 0; frames < 120; frames++)); do
+        look "Base0$pick" "Stop0$((reel + 1))"
+        hit=""
+        for ((i = 0; i < ${#seen_name[@]}; i++)); do
+          [[ ${seen_name[i]} == Stop* ]] && hit=$i
+        done
+        [ -n "$hit" ] || break 2
+        for ((i = 0; i < ${#seen_name[@]}; i++)); do
+          ((seen_x[i] == reel_x[reel] && seen_y[i] >= 650 && seen_y[i] <= 760)) || continue
+          say "pointer down ${seen_x[hit]} ${seen_y[hit]}" "pointer up ${seen_x[hit]} ${seen_y[hit]}"
+          continue 3
+        done
+        say 'wait 0.0167'
+      done
+    done
+    say 'wait 0.1'
+  done
+}
+
+# Ramen 3: a bowl still on its belt (not yet taken, so fully drawn) is
+# carried to its own tray while that tray is at home: up off the belt, along
+# above the trays, then down onto it, never over the other tray. Bombs are
+# not touched.
+play_ramen03() {
+  local most=${1:-999} i tray_x ramen_x="" gohan_x="" x y
+  while still_playing; do
+    score_now
+    ((score < most)) || { say 'wait 0.2'; continue; }
+    look Ob_Ramen Ob_Gohon target_obj0{1,2,3}[{0..3}]
+    local -a names=("${seen_name[@]}") xs=("${seen_x[@]}") ys=("${seen_y[@]}")
+    tray_x=""
+    for ((i = 0; i < ${#names[@]}; i++)); do
+      case ${names[i]} in
+        Ob_Ramen) ((xs[i] == 285)) && ramen_x=285 || ramen_x="" ;;
+        Ob_Gohon) ((xs[i] == 795)) && gohan_x=795 || gohan_x="" ;;
+      esac
+    done
+    for ((i = 0; i < ${#names[@]}; i++)); do
+      [[ ${names[i]} == target* ]] && ((xs[i] > 120 && xs[i] < 960)) || continue
+      ask "show ${names[i]%[0-9]}[${names[i]: -1}]"
+      [[ $reply == *'"color":[1,1,1,1]'* ]] || continue
+      case $reply in
+        *'"picture":"item_ramen"'*) tray_x=$ramen_x ;;
+        *'"picture":"item_gohan"'*) tray_x=$gohan_x ;;
+      esac
+      x=${xs[i]} y=${ys[i]}
+      [ -z "$tray_x" ] || break
+    done
+    if [ -z "$tray_x" ]; then say 'wait 0.1' && continue; fi
+    say "pointer down $x $y" "pointer move $x 1030" "pointer move $tray_x 1030" \
+      "pointer move $tray_x 1350" "pointer up $tray_x 1350"
   done
 }
