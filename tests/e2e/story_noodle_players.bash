@@ -91,9 +91,17 @@ play_boss02() {
 # still waiting stand in the gate at the top.
 play_boss03() {
   local most=${1:-999} i j lane best by px dead ax ay
-  local -a lane_x=(240 540 840)
-  look AttackButton
-  ax=${seen_x[0]} ay=${seen_y[0]}
+  local -a lane_x=()
+  look Player_Left Player_Start Player_Right AttackButton
+  # Gohan's three places give the lanes.
+  for i in 0 1 2 3; do
+    case ${seen_name[i]} in
+      Player_Left) lane_x[0]=${seen_x[i]} ;;
+      Player_Start) lane_x[1]=${seen_x[i]} ;;
+      Player_Right) lane_x[2]=${seen_x[i]} ;;
+      *) ax=${seen_x[i]} ay=${seen_y[i]} ;;
+    esac
+  done
   while still_playing; do
     score_now
     look obj_teshita obj_tougarashi obj_onion damage Player
@@ -122,11 +130,11 @@ play_boss03() {
 # where it will be is judged from how it moved since the last look. On a
 # stone Pan rides along (PlayerObj); on the floor Pan stands on its mat.
 play_boss04() {
-  local most=${1:-999} i cx cy level nx pred was=""
+  local most=${1:-999} i cx cy level nx pred was="" floor_x
   local -a sx=() sy=()
   while still_playing; do
     score_now
-    look StartObj Default NG PlayerObj ST01 ST02 ST03 ST04 ST05 ST06
+    look StartObj Default NG PlayerObj ST01 ST02 ST03 ST04 ST05 ST06 Player
     local -A on=()
     sx=() sy=()
     cx="" level=""
@@ -134,13 +142,14 @@ play_boss04() {
       case ${seen_name[i]} in
         ST0?) [ -n "${sx[${seen_name[i]#ST0}]:-}" ] || sx[${seen_name[i]#ST0}]=${seen_x[i]} sy[${seen_name[i]#ST0}]=${seen_y[i]} ;;
         PlayerObj) cx=${seen_x[i]} cy=${seen_y[i]} ;;
+        Player) floor_x=${seen_x[i]} ;;
         *) on[${seen_name[i]}]=1 ;;
       esac
     done
     if [ -n "$cx" ]; then
       for i in 1 2 3 4 5; do ((sy[i] > cy)) && level=$i; done
     elif [ -n "${on[StartObj]:-}" ] && [ -n "${on[Default]:-}" ]; then
-      cx=540 level=0
+      cx=$floor_x level=0
     fi
     if [ -z "$level" ] || ((score >= most && level > 0)); then
       was="" && say 'wait 0.0333' && continue
@@ -166,13 +175,13 @@ play_ramen01() {
   local -a rung=() red=() rx=() ry=() column_x=()
   while still_playing; do
     score_now
-    look infoPotision[0] infoPotision[1] infoPotision[2]
+    look "infoPotision["{0..2}"]"
     if [ -z "${seen_name[0]:-}" ] || ((score >= most)); then
       say 'wait 0.1'
       continue
     fi
-    look goalsObj[0] goalsObj[1] goalsObj[2] Fish gohan[0] gohan[1] gohan[2] \
-      left_lines[{0..4}] right_lines[{0..4}]
+    look "goalsObj["{0..2}"]" Fish "gohan["{0..2}"]" \
+      "left_lines["{0..4}"]" "right_lines["{0..4}"]"
     bowl="" fish=""
     rung=() red=()
     for ((i = 0; i < ${#seen_name[@]}; i++)); do
@@ -209,7 +218,9 @@ play_ramen01() {
 # last picture it met, so the stop may come as that one is passing.
 play_ramen02() {
   local most=${1:-999} k pick best reel i frames hit
-  local -a reel_x=(300 540 780) worth=(1 3 -3 0)
+  local -a aim_x=() aim_y=() worth=(1 3 -3 0)
+  look M01 M02 M03
+  for i in 0 1 2; do aim_x[${seen_name[i]#M0} - 1]=${seen_x[i]} aim_y[${seen_name[i]#M0} - 1]=${seen_y[i]}; done
   while still_playing; do
     score_now
     if ((score >= most)); then say 'wait 0.5' && continue; fi
@@ -232,7 +243,8 @@ play_ramen02() {
         done
         [ -n "$hit" ] || break 2
         for ((i = 0; i < ${#seen_name[@]}; i++)); do
-          ((seen_x[i] == reel_x[reel] && seen_y[i] >= 650 && seen_y[i] <= 760)) || continue
+          # Just over the aim: met once the two frames of the press have passed.
+          ((seen_x[i] == aim_x[reel] && seen_y[i] >= aim_y[reel] - 125 && seen_y[i] <= aim_y[reel] - 15)) || continue
           say "pointer down ${seen_x[hit]} ${seen_y[hit]}" "pointer up ${seen_x[hit]} ${seen_y[hit]}"
           continue 3
         done
@@ -248,17 +260,26 @@ play_ramen02() {
 # above the trays, then down onto it, never over the other tray. Bombs are
 # not touched.
 play_ramen03() {
-  local most=${1:-999} i tray_x ramen_x="" gohan_x="" x y
+  local most=${1:-999} i tray_x ramen_x="" gohan_x="" x y home_r home_g tray_y path_y
+  # The trays' homes, and the way over them: along the roller.
+  look Ob_Ramen_Start Ob_Gohon_Start Roller
+  for i in 0 1 2; do
+    case ${seen_name[i]} in
+      Ob_Ramen_Start) home_r=${seen_x[i]} tray_y=${seen_y[i]} ;;
+      Ob_Gohon_Start) home_g=${seen_x[i]} ;;
+      Roller) path_y=${seen_y[i]} ;;
+    esac
+  done
   while still_playing; do
     score_now
     ((score < most)) || { say 'wait 0.2'; continue; }
-    look Ob_Ramen Ob_Gohon target_obj0{1,2,3}[{0..3}]
+    look Ob_Ramen Ob_Gohon "target_obj0"{1,2,3}"["{0..3}"]"
     local -a names=("${seen_name[@]}") xs=("${seen_x[@]}") ys=("${seen_y[@]}")
     tray_x=""
     for ((i = 0; i < ${#names[@]}; i++)); do
       case ${names[i]} in
-        Ob_Ramen) ((xs[i] == 285)) && ramen_x=285 || ramen_x="" ;;
-        Ob_Gohon) ((xs[i] == 795)) && gohan_x=795 || gohan_x="" ;;
+        Ob_Ramen) ((xs[i] == home_r)) && ramen_x=$home_r || ramen_x="" ;;
+        Ob_Gohon) ((xs[i] == home_g)) && gohan_x=$home_g || gohan_x="" ;;
       esac
     done
     for ((i = 0; i < ${#names[@]}; i++)); do
@@ -273,7 +294,7 @@ play_ramen03() {
       [ -z "$tray_x" ] || break
     done
     if [ -z "$tray_x" ]; then say 'wait 0.1' && continue; fi
-    say "pointer down $x $y" "pointer move $x 1030" "pointer move $tray_x 1030" \
-      "pointer move $tray_x 1350" "pointer up $tray_x 1350"
+    say "pointer down $x $y" "pointer move $x $path_y" "pointer move $tray_x $path_y" \
+      "pointer move $tray_x $tray_y" "pointer up $tray_x $tray_y"
   done
 }
