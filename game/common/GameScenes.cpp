@@ -12,6 +12,9 @@
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
 #include "game/menu/MenuScene.h"
+#include "game/noodle/pasta/stage01/PanExStage01Scene.h"
+#include "game/noodle/pasta/stage02/PanExStage02Scene.h"
+#include "game/noodle/pasta/stage03/PanExStage03Scene.h"
 #include "game/noodle/ramen/stage01/GohanExStage01Scene.h"
 #include "game/noodle/boss/stage01/BossExStage01Scene.h"
 #include "game/noodle/boss/stage02/BossExStage02Scene.h"
@@ -90,6 +93,9 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_EX_BOSS_04, BuildBossExStage04);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "02", BuildGohanExStage02);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "03", BuildGohanExStage03);
+  world.scenes().add(std::string(Util::SCENE_EX_PAN_BASE) + "01", BuildPanExStage01);
+  world.scenes().add(std::string(Util::SCENE_EX_PAN_BASE) + "02", BuildPanExStage02);
+  world.scenes().add(std::string(Util::SCENE_EX_PAN_BASE) + "03", BuildPanExStage03);
   world.scenes().add(Util::SCENE_TRANSFORM_EX, BuildTransformScene_Ex);
 }
 

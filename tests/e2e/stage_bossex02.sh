@@ -9,14 +9,15 @@ NOODLE_PLAY='drag Player -450 0 0.5' noodle_frame_checks BossExStage02
 
 # Nobody playing: Pan stands in the middle, where the boss throws now and
 # then, so the chilies end it (or the minute does) with the score on show.
-out=$( (printf '%s\n' 'field resultScore -1' 'load BossExStage02' 'wait 0.1' 'tap Rule'
-  # The result before the label: the result screen has no score label to show.
-  for _ in $(seq 1 640); do printf '%s\n' 'wait 0.1' 'scene' 'field resultScore' 'show score_txt'; done) |
-  nrun --seed 1)
-last=$(awk '/^scene=ResultScene_Ex/ { exit } /"name":"score_txt"/ { s = $0 } END { print s }' <<<"$out" | nfield text)
-went_to ResultScene_Ex "$out" || fail "no end with nobody playing"
-[ "$(grep '^resultScore=' <<<"$out" | grep -vx 'resultScore=-1' | head -n 1)" = "resultScore=$(as_number "$last")" ] ||
-  fail "the result is not the score shown last, $last"
+start=('field resultScore -1' 'load BossExStage02' 'wait 0.1' 'tap Rule')
+out=$( (printf '%s\n' "${start[@]}"
+  for _ in $(seq 1 3780); do printf '%s\n' 'wait 0.0167' 'field resultScore'; done; echo 'scene') | nrun --seed 1)
+went_to ResultScene_Ex "$(tail -n 1 <<<"$out")" || fail "no end with nobody playing"
+end=$(grep -vnx 'resultScore=-1' <<<"$out" | head -n 1)
+# The same run to the frame before the end: the score on show then.
+shown=$( (printf '%s\n' "${start[@]}"
+  for _ in $(seq 2 "${end%%:*}"); do echo 'wait 0.0167'; done; echo 'show score_txt') | nrun --seed 1 | nfield text)
+[ "${end#*=}" = "$(as_number "$shown")" ] || fail "the result ${end#*=} is not the score shown last, $shown"
 
 out=$(printf '%s\n' 'load BossExStage02' 'wait 0.1' 'tap Rule' 'wait 2.1' 'show Player' 'show Top' \
   'show Bottom' 'drag Player 200 -150 0.3' 'show Player' 'drag Player 0 -900 0.5' 'show Player' \

@@ -8,7 +8,6 @@
 #include "game/noodle/boss/BossLayout.h"
 #include "game/noodle/boss/stage01/ExB01_Obj.h"
 #include "game/noodle/boss/stage01/ExGameManager_B01.h"
-#include "game/noodle/common/ExStageFrame.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -88,11 +87,8 @@ void BuildPieces(eng::Object& layer, ExGameManager_B01& m) {
 }  // namespace
 
 void BuildBossExStage01(eng::World& world) {
-  auto& m = MakeExStageManager<ExGameManager_B01>(world, "ExGameManager_B01");
-  eng::Object& game = BuildExGameCanvas(world);
-  FullImage(game, "Background", Pic("bg")).raycast_target = false;
-  BuildPieces(game, m);
-  BuildExStageFrame(world, m, {.folder = kFolder, .lives = false});
+  BuildBossStage<ExGameManager_B01>(world, "ExGameManager_B01", kFolder, /*lives=*/false,
+                                    BuildPieces);
 }
 
 }  // namespace game

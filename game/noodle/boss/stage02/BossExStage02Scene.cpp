@@ -13,7 +13,6 @@
 #include "game/noodle/boss/stage02/ExB02_Player.h"
 #include "game/noodle/boss/stage02/ExB02_Target.h"
 #include "game/noodle/boss/stage02/ExGameManager_B02.h"
-#include "game/noodle/common/ExStageFrame.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -98,11 +97,8 @@ void BuildPieces(eng::Object& layer, ExGameManager_B02& m) {
 }  // namespace
 
 void BuildBossExStage02(eng::World& world) {
-  auto& m = MakeExStageManager<ExGameManager_B02>(world, "ExGameManager_B02");
-  eng::Object& game = BuildExGameCanvas(world);
-  FullImage(game, "Background", Pic("bg")).raycast_target = false;
-  BuildPieces(game, m);
-  BuildExStageFrame(world, m, {.folder = kFolder, .lives = true});
+  BuildBossStage<ExGameManager_B02>(world, "ExGameManager_B02", kFolder, /*lives=*/true,
+                                    BuildPieces);
 }
 
 }  // namespace game

@@ -24,7 +24,6 @@ class ExGameManager_B02 : public ExGameManager {
   // The pool of throwables, each carrying an ExB02_Target.
   std::vector<eng::Ref<eng::Object>> targetObjs;
   int Target_Timer = 0;
-  float SPEED2 = 4;
 
   void LoadTarget();
   // Throws the first ready throwable from where the boss is.

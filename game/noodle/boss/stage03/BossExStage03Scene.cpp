@@ -10,7 +10,6 @@
 #include "game/noodle/boss/stage03/ExB03_Obj.h"
 #include "game/noodle/boss/stage03/ExB03_Player.h"
 #include "game/noodle/boss/stage03/ExGameManager_B03.h"
-#include "game/noodle/common/ExStageFrame.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -22,14 +21,14 @@ constexpr const char* kFolder = "BossEx03";
 constexpr int kPerLane = 4;
 constexpr float kLaneX[] = {240, 540, 840};
 // Screen pixels: where the marchers wait, the end line, Gohan's row.
-constexpr float kStartY = 470;
+constexpr float kStartY = 520;
 // The ones waiting queue up into the gate, the next to go in front.
-constexpr float kQueueStep = 45;
+constexpr float kQueueStep = 30;
 constexpr float kEndY = 1300;
 constexpr float kPlayerY = 1400;
 constexpr float kMarcher = 170;
 constexpr float kPlayer = 230;
-constexpr Box kBoss{390, 180, 300, 300};
+constexpr Box kBoss{420, 140, 240, 240};
 constexpr Box kSwipeHint{280, 1500, 520, 110};
 constexpr Box kAttackButton{320, 1600, 440, 180};
 const char* const kKinds[] = {"obj_teshita", "obj_tougarashi", "obj_onion"};
@@ -90,11 +89,8 @@ void BuildPieces(eng::Object& layer, ExGameManager_B03& m) {
 }  // namespace
 
 void BuildBossExStage03(eng::World& world) {
-  auto& m = MakeExStageManager<ExGameManager_B03>(world, "ExGameManager_B03");
-  eng::Object& game = BuildExGameCanvas(world);
-  FullImage(game, "Background", Pic("bg")).raycast_target = false;
-  BuildPieces(game, m);
-  BuildExStageFrame(world, m, {.folder = kFolder, .lives = true});
+  BuildBossStage<ExGameManager_B03>(world, "ExGameManager_B03", kFolder, /*lives=*/true,
+                                    BuildPieces);
 }
 
 }  // namespace game

@@ -51,14 +51,10 @@ void ExGameManager_B03::ResetStage() {
 void ExGameManager_B03::SetUp() {
   current_position = 1;
   if (Player && Player_Start) Player->set_local_position(Player_Start->local_position());
-  targetList01.clear();
-  targetList02.clear();
-  targetList03.clear();
   LoadObj();
 }
 
 void ExGameManager_B03::LoadObj() {
-  std::vector<eng::Ref<ExB03_Obj>>* lists[kLanes] = {&targetList01, &targetList02, &targetList03};
   const eng::Vec2 end = Obj_End ? Obj_End->local_position() : eng::Vec2{};
   for (int lane = 0; lane < kLanes; ++lane) {
     const auto& objs = Lane(lane);
@@ -67,7 +63,6 @@ void ExGameManager_B03::LoadObj() {
       if (!o) continue;
       o->SetEnd(end);
       o->Reset(lane, static_cast<int>(j));
-      lists[lane]->push_back(eng::Ref<ExB03_Obj>(o));
     }
   }
 }

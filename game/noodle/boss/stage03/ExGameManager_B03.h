@@ -28,7 +28,6 @@ class ExGameManager_B03 : public ExGameManager {
   ExGameManager_B03();
 
   std::vector<eng::Ref<eng::Object>> Objs, Objs2, Objs3;
-  std::vector<eng::Ref<ExB03_Obj>> targetList01, targetList02, targetList03;
   eng::Ref<eng::Object> Obj_End;
   eng::Ref<eng::Object> Player, Player_Left, Player_Start, Player_Right;
   int current_position = 1;
@@ -36,7 +35,6 @@ class ExGameManager_B03 : public ExGameManager {
   int Target_Timer = 0;
   bool isSwipeStart = false;
   eng::Vec2 touchStartPos;
-  float SAVE = 4;
 
   void LoadObj();
   void CheckTarget();

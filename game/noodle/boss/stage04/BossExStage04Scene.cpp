@@ -11,7 +11,6 @@
 #include "game/noodle/boss/stage04/ExB04_Player.h"
 #include "game/noodle/boss/stage04/ExB04_Stone.h"
 #include "game/noodle/boss/stage04/ExGameManager_B04.h"
-#include "game/noodle/common/ExStageFrame.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -30,6 +29,9 @@ constexpr eng::Vec2 kStoneContact{240, 50};
 constexpr float kPlayer = 170;
 constexpr eng::Vec2 kFeet{60, 40};
 constexpr Box kTeshita{700, 200, 220, 220};
+// The attack picture: Pan from the top stone into the minion, which stands
+// where it stood.
+constexpr Box kAttack{kTeshita.x - 220, kTeshita.y - 20, 440, 240};
 
 Sprite Pic(const char* name) {
   return LoadSprite(std::string(kFolder) + "/" + name);
@@ -86,7 +88,7 @@ void BuildPlayer(eng::Object& layer, ExGameManager_B04& m) {
 void BuildPieces(eng::Object& layer, ExGameManager_B04& m) {
   for (int id = 0; id < kStones; ++id) BuildStone(layer, m, id);
   m.Teshita = eng::Ref<eng::Object>(&Picture(layer, "Teshita", kTeshita, Pic("teshita")));
-  eng::Object& hit = Picture(layer, "Teshita2", kTeshita, Pic("teshita_hit"));
+  eng::Object& hit = Picture(layer, "Teshita2", kAttack, Pic("teshita_hit"));
   hit.set_active(false);
   m.Teshita2 = eng::Ref<eng::Object>(&hit);
   BuildPlayer(layer, m);
@@ -101,11 +103,8 @@ void BuildPieces(eng::Object& layer, ExGameManager_B04& m) {
 }  // namespace
 
 void BuildBossExStage04(eng::World& world) {
-  auto& m = MakeExStageManager<ExGameManager_B04>(world, "ExGameManager_B04");
-  eng::Object& game = BuildExGameCanvas(world);
-  FullImage(game, "Background", Pic("bg")).raycast_target = false;
-  BuildPieces(game, m);
-  BuildExStageFrame(world, m, {.folder = kFolder, .lives = true});
+  BuildBossStage<ExGameManager_B04>(world, "ExGameManager_B04", kFolder, /*lives=*/true,
+                                    BuildPieces);
 }
 
 }  // namespace game
