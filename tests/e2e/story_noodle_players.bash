@@ -60,8 +60,8 @@ play_boss02() {
     px=${seen_x[at]} py=${seen_y[at]}
     # The lowest two not yet past Pan's feet, first the one arriving.
     first="" next=""
-    for ((i = 1; i < ${#seen_name[@]}; i++)); do
-      ((seen_y[i] < py + 140)) || continue
+    for ((i = 0; i < ${#seen_name[@]}; i++)); do
+      [ "${seen_name[i]}" != Player ] && ((seen_y[i] < py + 140)) || continue
       if [ -z "$first" ] || ((seen_y[i] > seen_y[first])); then
         next=$first first=$i
       elif [ -z "$next" ] || ((seen_y[i] > seen_y[next])); then
@@ -75,6 +75,7 @@ play_boss02() {
       else
         [ -n "$next" ] && [ "${seen_name[next]}" = egg ] && ((score < most)) && want=${seen_x[next]}
         d=$((want - seen_x[first]))
+        # Too near the chili: to its far side from the middle of the screen.
         if ((d > -260 && d < 260)); then
           if ((seen_x[first] > 540)); then want=$((seen_x[first] - 300)); else want=$((seen_x[first] + 300)); fi
         fi
