@@ -51,28 +51,19 @@ expect 'get CLEAR_G' 'CLEAR_G=5'
 shot select_cleared
 
 # The slingshot and the stacking played again for the items the gauge lacks.
-play_again "5 12" "5 8" "5 5" "3 10" "3 5"
+play_again 100 5 "5 12" "5 8" "5 5" "3 10" "3 5"
 
 # The battle: every item won dragged from its frame onto the character,
 # spread around it, then OK; the look it keeps is the rice side's first.
 color_of BossImage_Pan
 [ "$color" = "$open" ] || fail "the battle is not open after five clears: $color"
-tap_to BossImage_Pan TransformScene
-shot battle_rule
-say 'tap StartButton' 'wait 0.1'
-dress_battle 20
-shot battle_dressed
-color_of OKButton
-[ "$color" = "$open" ] || fail "OK is not open with $placed items: $color"
-say 'tap OKButton' 'wait 0.2'
+win_battle BossImage_Pan TransformScene 20
 expect 'get WIN_G' 'WIN_G=1'
 expect 'get CUSTOM_G' 'CUSTOM_G=1'
 [ -s "$dir/save/customize_g_1.png" ] || fail "the battle kept no look"
 
 # The ending, pages and the next view, and the title after it.
-play_ending
-in_scene TitleScene || fail "the ending led to '$reply', not the title"
-[ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
+play_ending TitleScene
 expect 'get FIRST_WIN_GOHAN' 'FIRST_WIN_GOHAN=1'
 
 # Back on the title, the first win has opened challenge and noodle mode.

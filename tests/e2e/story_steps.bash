@@ -1,7 +1,8 @@
-# The steps every side's story takes, on top of story_driver.bash: a stage
-# played from its button to the result screen's back button, the items it
-# earned counted for the battle, the battle dressed with them, and the
-# ending tapped through. A story script names its side first:
+# The steps every side's story takes, on top of story_driver.bash: the way
+# to the noodle sides, a stage played from its button to the result screen's
+# back button, the items it earned counted for the battle, stages played
+# again for more, the battle won with them, and the ending tapped through.
+# A story script names its side first:
 #   side_button  the stage buttons' field (button N is element N - 1)
 #   side_scene   the stage scenes' name before the stage number
 #   side_player  the players' name before the stage number (story_*players)
@@ -85,37 +86,85 @@ dress_battle() {
   done
 }
 
-# play_ending: each page tapped on as it comes (a tap while a page changes
-# is not taken), then the next view's buttons as they come up, until the
-# ending hands over; the pages' sound effects heard in $pages.
+# play_ending SCENE: each page tapped on as it comes (a tap while a page
+# changes is not taken), with the sound of each of its five pages, then the
+# next view's buttons as they come up, until the ending hands over to SCENE.
 play_ending() {
-  local i
+  local i pages
   in_scene EndingScene || fail "the battle went to '$reply', not the ending"
   ask sounds
   for ((i = 0; i < 80; i++)); do
     in_scene EndingScene || break
     look NextBtn01 NextBtn02
     if [ -n "${seen_name[0]:-}" ]; then
+      # NextBtn01 leads on wherever it shows.
+      seen_index NextBtn01 || at=0
       shot "ending_next_$i"
-      say "tap ${seen_name[0]}" 'wait 0.5'
+      say "tap ${seen_name[at]}" 'wait 0.5'
     else
       say 'tap TapScreen' 'wait 0.5'
     fi
   done
   ask sounds
   pages=$(tr ',' '\n' <<<"${reply#sounds=}" | grep -E '^se:(3[7-9]|4[01])$' | tr '\n' ' ')
+  in_scene "$1" || fail "the ending led to '$reply', not $1"
+  [ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
 }
 
-# play_again "STAGE SCORE"...: one item a stage does not fill the gauge, so
-# stages are played again for items still missing, each stopped at its
-# band's score, until the gauge is full.
+# play_again GAUGE ITEMS "STAGE SCORE"...: one item a stage does not win the
+# battle, so stages are played again for items still missing, each stopped
+# at its band's score, until the gauge reaches GAUGE with ITEMS items or more.
 play_again() {
-  local again
+  local again need=$1 count=$2
+  shift 2
   for again in "$@"; do
-    ((gauge < 100)) || break
+    ((gauge < need || ${#owned[@]} < count)) || break
     set -- $again
     band_of "$1" "$2"
     [ -n "${owned[$1$item]:-}" ] || play "$1" "$2"
   done
-  ((gauge >= 100)) || fail "the items won fill only $gauge of the gauge"
+  ((gauge >= need && ${#owned[@]} >= count)) || fail "${#owned[@]} items won fill only $gauge of the gauge"
+}
+
+# clear_stages N OPPONENT CLEAR_KEY: a noodle side's N stages cleared in
+# order; each opens the next, and the rival (OPPONENT) will not fight before
+# the last one is cleared.
+clear_stages() {
+  local s
+  for ((s = 1; s <= $1; s++)); do
+    if ((s < $1)); then
+      color_of "$side_button[$s]"
+      [ "$color" = "$dimmed" ] || fail "stage $((s + 1)) open before stage $s: $color"
+    fi
+    tap_to "$2" "$side_select"
+    play $s
+    expect "get $3" "$3=$s"
+  done
+  shot select_cleared
+}
+
+# win_battle OPPONENT SCENE ITEMS: the battle from the rival's picture, every
+# item won put on the character (ITEMS items in the battle), then OK.
+win_battle() {
+  tap_to "$1" "$2"
+  shot battle_rule
+  say 'tap StartButton' 'wait 0.1'
+  dress_battle "$3"
+  shot battle_dressed
+  color_of OKButton
+  [ "$color" = "$open" ] || fail "OK is not open with $placed items: $color"
+  say 'tap OKButton' 'wait 0.2'
+}
+
+# to_noodle_sides BUTTON...: from the launch on a save past the opening story,
+# the title's noodle button to the noodle side select, which must offer
+# the sides of these buttons and no other.
+to_noodle_sides() {
+  say 'wait 0.6'
+  in_scene TitleScene || fail "the launch went to '$reply'"
+  say 'wait 1.1'
+  tap_to After_MenButton ModeSelectScene_Ex
+  shot sides
+  look RamenBtn PastaBtn BossBtn
+  [ "${seen_name[*]}" = "$*" ] || fail "the noodle side select offers '${seen_name[*]}', not '$*'"
 }
