@@ -97,14 +97,18 @@ std::filesystem::path find_asset_root(const char* argv0) {
   return GP_ASSET_DIR;
 }
 
-int Runtime::run_script() {
-  eng::Console console(std::cout, std::cerr);
+void Runtime::add_commands(eng::Console& console) {
   eng::add_core_commands(console, *world_, *store_, fields_);
   sdk::add_sdk_commands(console, *world_);
   eng::add_render_commands(console, *world_);
   eng::add_ui_commands(console, *world_);
   eng::add_platform_commands(console, *world_);
   add_game_commands(console);
+}
+
+int Runtime::run_script() {
+  eng::Console console(std::cout, std::cerr);
+  add_commands(console);
   // Read before the game started (see launch_line.h); here it only has to be first.
   console.add("launch", 0, -1, [this, used = false](const eng::Console::Args&) mutable {
     if (!options_.launched || used || world_->frame_count() != 0)

@@ -13,6 +13,10 @@
 #include "engine/platform/lifecycle.h"
 #include "engine/store/save_store.h"
 
+namespace eng {
+class Console;
+}
+
 namespace app {
 
 class Runtime {
@@ -24,6 +28,9 @@ class Runtime {
 
   // Runs the console script; the process's exit status.
   int run_script();
+  // Every console command of the game, as a script gets them.
+  void add_commands(eng::Console& console);
+  eng::World& world() { return *world_; }
   // The window's frame loop until the player closes it.
   int run_window();
   // The first lines of a recorded play: how to replay it and the launch line.

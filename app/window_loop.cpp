@@ -57,6 +57,7 @@ std::vector<std::string> Runtime::state_lines() const {
 }
 
 int Runtime::run_window() {
+  audio_.keep_journals(false);  // nobody reads them without a script
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     eng::log::error(std::string("cannot start video: ") + SDL_GetError());
     return 1;

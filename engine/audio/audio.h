@@ -28,6 +28,12 @@ class Audio {
   void close();
   bool silent() const { return !device_; }
 
+  // Sources write what they play into journals for the console to read. A
+  // game in a window has no console: its journals would only grow, by a
+  // line for every tune and every button sound, for as long as it runs.
+  void keep_journals(bool on) { journals_ = on; }
+  bool journal_kept() const { return journals_; }
+
   // The whole device held still while the game is away (focus lost, window
   // minimised, app in the background); waking lifts only what suspending
   // stopped, so a pause the game made itself stays a pause.
@@ -63,6 +69,7 @@ class Audio {
   bool owns(const Voice& voice) const;
 
   bool device_ = false;
+  bool journals_ = true;
   bool suspended_ = false;
   std::vector<int> held_;  // channels suspend() paused
   std::filesystem::path root_;

@@ -45,7 +45,7 @@ void AudioSource::play() {
     for (const Playing& shot : shots_) audio_.resume(shot.voice);
     paused_ = false;
   }
-  journal_.push_back(clip_->label());
+  note(clip_->label());
 }
 
 void AudioSource::play_one_shot(std::shared_ptr<AudioClip> clip) {
@@ -53,7 +53,7 @@ void AudioSource::play_one_shot(std::shared_ptr<AudioClip> clip) {
   prune();
   shots_.push_back(start(std::move(clip), false, -1));
   if (paused_) audio_.pause(shots_.back().voice);
-  journal_.push_back(shots_.back().clip->label());
+  note(shots_.back().clip->label());
 }
 
 void AudioSource::stop() {
@@ -63,7 +63,7 @@ void AudioSource::stop() {
   main_.reset();
   shots_.clear();
   paused_ = false;
-  journal_.push_back("stop");
+  note("stop");
 }
 
 void AudioSource::pause() {
@@ -71,7 +71,7 @@ void AudioSource::pause() {
   if (main_) audio_.pause(main_->voice);
   for (const Playing& shot : shots_) audio_.pause(shot.voice);
   paused_ = true;
-  journal_.push_back("pause");
+  note("pause");
 }
 
 void AudioSource::resume() {
@@ -80,7 +80,7 @@ void AudioSource::resume() {
   if (!anything_sounding()) return;
   if (main_) audio_.resume(main_->voice);
   for (const Playing& shot : shots_) audio_.resume(shot.voice);
-  journal_.push_back("resume");
+  note("resume");
 }
 
 bool AudioSource::is_playing() const {
@@ -100,6 +100,10 @@ void AudioSource::update(double dt) {
 void AudioSource::prune() {
   if (main_ && !sounding(*main_)) main_.reset();
   std::erase_if(shots_, [this](const Playing& shot) { return !sounding(shot); });
+}
+
+void AudioSource::note(std::string entry) {
+  if (audio_.journal_kept()) journal_.push_back(std::move(entry));
 }
 
 std::vector<std::string> AudioSource::take_journal() {

@@ -2,11 +2,11 @@
 // The one thing the game plays sound through: a main clip (music, looping)
 // with one-shot effects mixed over it, controlled as a whole.
 //
-// Every request the source actually carries out is written to its journal,
-// which the automation console reads: a clip's label for play and
-// play_one_shot, "stop", "pause", "resume". A request with nothing to act on
-// (stop or pause with nothing sounding, resume when not paused, play with no
-// clip) does nothing and is not written.
+// Every request the source actually carries out is written to its journal
+// (while the device keeps journals), which the automation console reads: a clip's label for play
+// and play_one_shot, "stop", "pause", "resume". A request with nothing to act on (stop or pause
+// with nothing sounding, resume when not paused, play with no clip) does nothing and is not
+// written.
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +64,7 @@ class AudioSource {
   bool sounding(const Playing& p) const;
   bool anything_sounding() const;
   void prune();
+  void note(std::string entry);
 
   Audio& audio_;
   int main_channel_;

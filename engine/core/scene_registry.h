@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -20,6 +21,12 @@ class SceneRegistry {
     return it == builders_.end() ? nullptr : &it->second;
   }
   bool contains(std::string_view name) const { return find(name) != nullptr; }
+  // Every name, in byte order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& entry : builders_) out.push_back(entry.first);
+    return out;
+  }
   void remove(std::string_view name) {
     if (auto it = builders_.find(name); it != builders_.end()) builders_.erase(it);
   }

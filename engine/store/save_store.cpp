@@ -21,7 +21,16 @@ constexpr const char* kFileName = "save.db";
 // that long, and tries again a few times, rather than lose a player's progress.
 constexpr int kBusyTimeoutMs = 1000;
 constexpr int kWriteAttempts = 3;
-constexpr int kRetryPauseMs = 10;
+// SQLite's own busy wait backs off to 100 ms between looks, which a writer
+// that commits back to back can starve for seconds: it looks every
+// millisecond instead, so it takes the first gap between the other's commits.
+constexpr int kBusyLookMs = 1;
+
+int wait_while_busy(void*, int looks) {
+  if (looks * kBusyLookMs >= kBusyTimeoutMs) return 0;
+  sqlite3_sleep(kBusyLookMs);
+  return 1;
+}
 
 // The one table. A file's schema must read exactly this, so a database made
 // by anything else counts as foreign; the CHECK keeps every value inside 32
@@ -131,7 +140,7 @@ Opened open_file(const fs::path& file) {
   }
   sqlite3* db = raw;
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_handler(db, wait_while_busy, nullptr);
   // A file found damaged must be moved aside as it was: closing may not
   // checkpoint its journal into it.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -159,11 +168,11 @@ Opened open_file(const fs::path& file) {
 
   // Turning a new file over to a log takes the whole file for a moment and
   // does not wait on its own while another process is doing the same.
-  for (int waited = 0;; waited += kRetryPauseMs) {
+  for (int waited = 0;; waited += kBusyLookMs) {
     rows.clear();
     rc = rows_of(db, "PRAGMA journal_mode = WAL", rows);
     if ((rc & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) break;
-    sqlite3_sleep(kRetryPauseMs);
+    sqlite3_sleep(kBusyLookMs);
   }
   if (rc != SQLITE_OK) return refuse(std::move(out), rc);
   if (rows != std::vector<std::string>{"wal"}) {

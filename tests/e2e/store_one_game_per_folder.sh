@@ -5,19 +5,25 @@
 # judged damaged. With --wait-for-folder the second waits its turn instead.
 source "$(dirname "$0")/lib.bash"
 
-# A copy that writes N keys, reading each back as its acknowledgement, and
-# holds the folder a little while longer with its script still open.
+# A copy that writes five keys, reading each back as its acknowledgement, and
+# keeps its script open (so holds the folder) until the other copy has exited
+# (none: no other), however slowly a loaded machine starts that one.
 play() {
-  local tag=$1 folder=$2
-  shift 2
-  { for i in 1 2 3 4 5; do printf 'set %s_%s %s\nget %s_%s\n' "$tag" "$i" "$i" "$tag" "$i"; done
-    sleep 0.4; } | "$game" --headless --script - --data-dir "$folder" "$@" >"$dir/$tag.out" 2>"$dir/$tag.err"
-  echo $? >"$dir/$tag.rc"
+  local tag=$1 other=$2 folder=$3
+  shift 3
+  {
+    for i in 1 2 3 4 5; do printf 'set %s_%s %s\nget %s_%s\n' "$tag" "$i" "$i" "$tag" "$i"; done
+    [ "$other" = none ] || for _ in $(seq 1 600); do [ -e "$dir/$other.rc" ] && break; sleep 0.05; done
+  } | {
+    "$game" --headless --script - --data-dir "$folder" "$@" >"$dir/$tag.out" 2>"$dir/$tag.err"
+    echo $? >"$dir/$tag.rc"
+  }
 }
 
 for round in $(seq 1 20); do
   folder="$dir/round$round"
-  play A "$folder" & play B "$folder" & wait
+  rm -f "$dir"/A.* "$dir"/B.*
+  play A B "$folder" & play B A "$folder" & wait
   rcs="$(cat "$dir/A.rc") $(cat "$dir/B.rc")"
   case $rcs in
     "0 2") ran=A other=B ;;
@@ -39,9 +45,12 @@ done
 # Waiting instead: the second starts once the first has gone, and both keep everything.
 folder="$dir/waiting"
 rm -f "$dir"/A.* "$dir"/B.*
-play A "$folder" &
-for _ in $(seq 1 250); do [ -s "$dir/A.out" ] && break; sleep 0.02; done  # A holds the folder
-play B "$folder" --wait-for-folder &
+play A B "$folder" &
+for _ in $(seq 1 500); do [ -s "$dir/A.out" ] && break; sleep 0.02; done  # A holds the folder
+# B waits for A, and A lets go only once B has started waiting (its log says so).
+( for _ in $(seq 1 500); do grep -qs 'waiting for it' "$dir/B.err" && break; sleep 0.02; done
+  touch "$dir/B.rc" ) &
+play B none "$folder" --wait-for-folder &
 wait
 [ "$(cat "$dir/A.rc") $(cat "$dir/B.rc")" = "0 0" ] || fail "waiting: $(cat "$dir/A.err" "$dir/B.err")"
 got=$(printf 'get A_5\nget B_5\n' | "$game" --headless --script - --data-dir "$folder" 2>/dev/null)

@@ -9,21 +9,7 @@
 # STORY_SHOTS=DIR keeps a screenshot of each screen on the way.
 source "$(dirname "$0")/story_driver.bash"
 source "$(dirname "$0")/story_players.bash"
-
-shot() { [ -z "${STORY_SHOTS:-}" ] || say "screenshot $STORY_SHOTS/$1.png"; }
-open=[1,1,1,1]
-dimmed=[0.392157,0.392157,0.392157,1]
-# color_of NAME: its colour in $color.
-color_of() {
-  ask "show $1"
-  [[ $reply =~ \"color\":(\[[^]]*\]) ]] || fail "$1 has no colour: $reply"
-  color=${BASH_REMATCH[1]}
-}
-# A tap that must lead to SCENE.
-tap_to() {
-  say "tap $1" 'wait 0.1'
-  in_scene "$2" || fail "$1 led to '$reply', not $2"
-}
+source "$(dirname "$0")/story_steps.bash"
 
 open_game 5
 
@@ -45,52 +31,11 @@ for button in After_OmakeButton After_MenButton; do
 done
 tap_to After_ModeGohanButton SelectStageScene
 
-# Score bands of the rice stages: the lowest score of items 1 to 4 (item 1's
-# is the clear), and the weight each item brings to the battle's gauge.
+# The rice side: its stages, result, stage select, score bands and weights.
+side_button=gohan_stageButtons side_scene=GohanStage0 side_player=play_gohan0
+side_result=ResultScene side_select=SelectStageScene side_key=G0
 lows=("" "5 10 16 20" "10 20 25 30" "5 10 13 15" "30 50 80 120" "5 8 12 15")
 weights=(0 5 8 12 15)
-# band_of STAGE SCORE: the item that score earns in $item (0: no clear).
-band_of() {
-  local -a low=(${lows[$1]})
-  local k
-  item=0
-  for k in 0 1 2 3; do ((${2} >= low[k])) && item=$((k + 1)); done
-  return 0
-}
-declare -A owned=()
-gauge=0
-# play STAGE [MOST]: the stage from its button on the stage select to the
-# result screen's back button; the item its score earns is noted.
-play() {
-  local s=$1
-  color_of "gohan_stageButtons[$((s - 1))]"
-  [ "$color" = "$open" ] || fail "stage $s is not open: $color"
-  tap_to "gohan_stageButtons[$((s - 1))]" "GohanStage0$s"
-  say 'wait 0.1' 'tap CanvasRule' 'wait 3.05'
-  "play_gohan0$s" "${@:2}"
-  say 'wait 0.1'
-  in_scene ResultScene || fail "stage $s ended in '$reply'"
-  shot "result_$s"
-  text_of ScoreText
-  local score=$text
-  [[ $score =~ ^[0-9]+$ ]] || fail "stage $s shows no score: '$score'"
-  band_of "$s" "$score"
-  ((item > 0)) || fail "stage $s not cleared: $score"
-  expect "get G0${s}_Item_$item" "G0${s}_Item_$item=1"
-  text_of ItemText
-  [ -n "$text" ] || fail "stage $s's clear names no item"
-  local name=$text
-  if [ -z "${owned[$s$item]:-}" ]; then
-    owned[$s$item]=1
-    gauge=$((gauge + weights[item]))
-  fi
-  echo "rice stage $s: $score, item $item ($name), gauge $gauge" >&2
-  say 'tap BackButton' 'wait 0.1'
-  # The interstitial back may bring is closed as a player closes it.
-  ask ads
-  [[ $reply != *showing:interstitial* ]] || say 'ads finish early' 'wait 0.1'
-  in_scene SelectStageScene || fail "back from stage $s's result went to '$reply'"
-}
 
 # Each stage opens the next; the battle opens after the fifth.
 for s in 1 2 3 4 5; do
@@ -105,61 +50,20 @@ done
 expect 'get CLEAR_G' 'CLEAR_G=5'
 shot select_cleared
 
-# One item a stage does not fill the gauge: the slingshot and the stacking
-# played again for items still missing, each stopped at its band's score.
-for again in "5 12" "5 8" "5 5" "3 10" "3 5"; do
-  ((gauge < 100)) || break
-  set -- $again
-  band_of "$1" "$2"
-  [ -n "${owned[$1$item]:-}" ] || play "$1" "$2"
-done
-((gauge >= 100)) || fail "the items won fill only $gauge of the gauge"
+# The slingshot and the stacking played again for the items the gauge lacks.
+play_again 100 5 "5 12" "5 8" "5 5" "3 10" "3 5"
 
 # The battle: every item won dragged from its frame onto the character,
 # spread around it, then OK; the look it keeps is the rice side's first.
 color_of BossImage_Pan
 [ "$color" = "$open" ] || fail "the battle is not open after five clears: $color"
-tap_to BossImage_Pan TransformScene
-shot battle_rule
-say 'tap StartButton' 'wait 0.1'
-# Frame A's centre is at (228, 1310), the frames 156 px apart.
-frames=(A B C D E)
-spots_x=(370 540 710 340 740 370 540 710 450 630)
-spots_y=(750 720 750 920 920 1090 1120 1090 920 920)
-page=0 placed=0
-for id in $(seq 0 19); do
-  [ -n "${owned[$((id / 4 + 1))$((id % 4 + 1))]:-}" ] || continue
-  while ((id > page + 4)); do say 'tap RightButton'; page=$((page + 1)); done
-  frame=$((id - page))
-  say "drag Item${frames[frame]} $((spots_x[placed] - 228 - 156 * frame)) $((spots_y[placed] - 1310)) 0.3"
-  placed=$((placed + 1))
-done
-shot battle_dressed
-color_of OKButton
-[ "$color" = "$open" ] || fail "OK is not open with $placed items: $color"
-say 'tap OKButton' 'wait 0.2'
+win_battle BossImage_Pan TransformScene 20
 expect 'get WIN_G' 'WIN_G=1'
 expect 'get CUSTOM_G' 'CUSTOM_G=1'
 [ -s "$dir/save/customize_g_1.png" ] || fail "the battle kept no look"
 
-# The ending: each page tapped on as it comes (a tap while a page changes
-# is not taken), then the next view's button once it is up.
-in_scene EndingScene || fail "the won battle went to '$reply', not the ending"
-ask sounds
-for ((i = 0; i < 80; i++)); do
-  in_scene EndingScene || break
-  look NextBtn01
-  if [ -n "${seen_name[0]:-}" ]; then
-    shot ending_next
-    say 'tap NextBtn01' 'wait 0.5'
-  else
-    say 'tap TapScreen' 'wait 0.5'
-  fi
-done
-in_scene TitleScene || fail "the ending led to '$reply', not the title"
-ask sounds
-pages=$(tr ',' '\n' <<<"${reply#sounds=}" | grep -E '^se:(3[7-9]|4[01])$' | tr '\n' ' ')
-[ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
+# The ending, pages and the next view, and the title after it.
+play_ending TitleScene
 expect 'get FIRST_WIN_GOHAN' 'FIRST_WIN_GOHAN=1'
 
 # Back on the title, the first win has opened challenge and noodle mode.

@@ -246,6 +246,24 @@ TEST_P(AudioRules, JournalHoldsExactlyWhatWasDone) {
   EXPECT_EQ(source.take_journal(), Journal{});
 }
 
+// A game in a window keeps no journal: it would grow by a line for every
+// tune and button sound for as long as the game runs.
+TEST_P(AudioRules, WithoutJournalsNothingIsKeptButEverythingPlays) {
+  AudioSource source(audio_);
+  audio_.keep_journals(false);
+  source.set_clip(music_);
+  source.set_loop(true);
+  for (int i = 0; i < 100; ++i) {
+    source.play();
+    source.play_one_shot(shot_);
+  }
+  EXPECT_TRUE(source.is_playing());
+  EXPECT_EQ(source.take_journal(), Journal{});
+  audio_.keep_journals(true);
+  source.stop();
+  EXPECT_EQ(source.take_journal(), Journal{"stop"});
+}
+
 TEST_P(AudioRules, SetClipEndsTheOldClip) {
   AudioSource source(audio_);
   source.set_clip(music_);

@@ -1,7 +1,5 @@
 #pragma once
 // A world with a drawing screen and a camera, for tests that look at pixels.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +12,7 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/resources.h"
+#include "tests/engine/temp_dir.h"
 
 namespace render_test {
 
@@ -50,23 +49,7 @@ struct Screen {
   bool opened = false;
 };
 
-// A folder of its own, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "gohanpan-render-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testdir::TempDir;
 
 constexpr eng::Rgba kBlack{0, 0, 0, 255};
 constexpr eng::Rgba kRed{255, 0, 0, 255};
