@@ -2,8 +2,6 @@
 # The splash shows the table, the logo and both sides, not a black frame; in
 # the opening story the "tap" hint is up only while a page waits for its tap.
 source "$(dirname "$0")/lib.bash"
-picture() { sed -n 's/.*"picture":"\([^"]*\)".*/\1/p' <<<"$1"; }
-active() { sed -n 's/.*"active":\([a-z]*\).*/\1/p' <<<"$1"; }
 
 out=$("$game" --headless --script - --data-dir "$dir/D" --lang 10 2>"$dir/err" <<'EOF_SCRIPT'
 load SplashScene

@@ -3,8 +3,6 @@
 # stage button carries its stage's name in the device's language, dimmed with
 # its button; a locked special breakfast says what opens it.
 source "$(dirname "$0")/lib.bash"
-picture() { sed -n 's/.*"picture":"\([^"]*\)".*/\1/p' <<<"$1"; }
-active() { sed -n 's/.*"active":\([a-z]*\).*/\1/p' <<<"$1"; }
 color() { sed -n 's/.*"color":\(\[[^]]*\]\).*/\1/p' <<<"$1"; }
 
 select_stage() {
