@@ -99,7 +99,7 @@ void BuildSide(eng::Object& screen, M& m, const SideArt& a) {
     buttons[i] = &button;
     if (!japanese) {
       eng::UiImage& label =
-          Image(button.object(), P::Indexed(a.buttons, i) + "Name", {310, 24, 480, 92},
+          Image(button.object(), P::Indexed(a.buttons, i) + "Name", {334, 28, 440, 84},
                 LoadLocalizedSprite(kFolder, "name_" + side + "_" + std::to_string(stage)));
       label.raycast_target = false;
       label.object().add<StageNameLabel>();
