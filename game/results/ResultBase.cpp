@@ -1,5 +1,7 @@
 #include "game/results/ResultBase.h"
 
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/resources.h"
@@ -15,6 +17,23 @@ namespace game {
 namespace {
 
 using M = MainController;
+
+// Longer than this, a name with spaces goes on two lines.
+constexpr size_t kOneLine = 16;
+
+// A long name broken at the space nearest its middle, so its two lines are
+// about as long as each other rather than a full line and a lone word.
+std::string Balanced(std::string name) {
+  if (name.size() <= kOneLine) return name;
+  const size_t middle = name.size() / 2;
+  size_t best = std::string::npos;
+  for (size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1))
+    if (best == std::string::npos ||
+        (i > middle ? i - middle : middle - i) < (best > middle ? best - middle : middle - best))
+      best = i;
+  if (best != std::string::npos) name[best] = '\n';
+  return name;
+}
 
 template <class T>
 eng::Object* ObjectOf(const eng::Ref<T>& element) {
@@ -172,7 +191,7 @@ void ResultBase::GetItem() {
     // A missing picture leaves the slot empty rather than a blank white box.
     image->set_enabled(image->picture != nullptr);
   }
-  if (eng::UiText* name = ItemText.get()) name->text = item->Name(CurrentLang());
+  if (eng::UiText* name = ItemText.get()) name->text = Balanced(item->Name(CurrentLang()));
 }
 
 // ---- buttons ----------------------------------------------------------------

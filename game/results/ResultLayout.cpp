@@ -85,9 +85,9 @@ void BuildResultLayout(eng::World& world, ResultBase& m, const std::string& back
   ButtonImage(screen, "TwitterButton", {16, 36, 130, 130}, Picture("btn_post"), m, "SelectTwitter");
   ButtonImage(screen, "LineButton", {934, 36, 130, 130}, Picture("btn_message"), m, "SelectLine");
   // An icon alone does not say whether it posts, sends or opens a page.
-  Image(screen, "TwitterLabel", {1, 168, 160, 50}, LoadLocalizedSprite(kFolder, "label_post"))
+  Image(screen, "TwitterLabel", {11, 168, 140, 46}, LoadLocalizedSprite(kFolder, "label_post"))
       .raycast_target = false;
-  Image(screen, "LineLabel", {919, 168, 160, 50}, LoadLocalizedSprite(kFolder, "label_message"))
+  Image(screen, "LineLabel", {929, 168, 140, 46}, LoadLocalizedSprite(kFolder, "label_message"))
       .raycast_target = false;
 }
 

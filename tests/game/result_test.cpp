@@ -283,5 +283,21 @@ TEST_F(Result, TheItemNameTakesTheGameFontOnJapaneseDevicesOnly) {
   }
 }
 
+TEST_F(Result, ALongItemNameBreaksAtTheSpaceNearestItsMiddle) {
+  // Rice stage 1 with 10 awards its second item: the longest English name
+  // there is, on two lines of about one length; a short one stays on one.
+  struct Case {
+    int score;
+    const char* name;
+  };
+  device_.language_code = eng::kLanguageEnglish;
+  for (const Case c : {Case{10, "Freshly Picked\nTea Leaves"}, Case{5, "Old Miso"}}) {
+    SCOPED_TRACE(c.score);
+    Build();
+    Open(true, 1, c.score);
+    EXPECT_EQ(Find("ItemText").get<eng::UiText>()->text, c.name);
+  }
+}
+
 }  // namespace
 }  // namespace game
