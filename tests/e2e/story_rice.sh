@@ -13,22 +13,7 @@ source "$(dirname "$0")/story_steps.bash"
 
 open_game 5
 
-# First launch: the splash, then the opening story, one tap a page.
-say 'wait 0.6'
-in_scene OpeningScene || fail "the first launch went to '$reply'"
-shot opening
-for page in 1 2 3 4 5 6; do say 'wait 1.05' 'tap TapScreen' 'wait 1.0'; done
-say 'wait 0.1'
-in_scene TitleScene || fail "the opening story ended in '$reply'"
-
-# The title: the welcome pop-up closed, challenge and noodle still locked.
-say 'wait 1.1'
-shot title_first
-say 'tap ClosePopButton'
-for button in After_OmakeButton After_MenButton; do
-  color_of $button
-  [ "$color" = "$dimmed" ] || fail "$button is open before any win: $color"
-done
+first_launch
 tap_to After_ModeGohanButton SelectStageScene
 
 # The rice side: its stages, result, stage select, score bands and weights.
@@ -55,16 +40,7 @@ play_again "5 12" "5 8" "5 5" "3 10" "3 5"
 
 # The battle: every item won dragged from its frame onto the character,
 # spread around it, then OK; the look it keeps is the rice side's first.
-color_of BossImage_Pan
-[ "$color" = "$open" ] || fail "the battle is not open after five clears: $color"
-tap_to BossImage_Pan TransformScene
-shot battle_rule
-say 'tap StartButton' 'wait 0.1'
-dress_battle 20
-shot battle_dressed
-color_of OKButton
-[ "$color" = "$open" ] || fail "OK is not open with $placed items: $color"
-say 'tap OKButton' 'wait 0.2'
+win_battle BossImage_Pan 20
 expect 'get WIN_G' 'WIN_G=1'
 expect 'get CUSTOM_G' 'CUSTOM_G=1'
 [ -s "$dir/save/customize_g_1.png" ] || fail "the battle kept no look"
@@ -75,17 +51,6 @@ in_scene TitleScene || fail "the ending led to '$reply', not the title"
 [ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
 expect 'get FIRST_WIN_GOHAN' 'FIRST_WIN_GOHAN=1'
 
-# Back on the title, the first win has opened challenge and noodle mode.
-say 'wait 0.5'
-shot title_after
-for button in After_OmakeButton After_MenButton; do
-  color_of $button
-  [ "$color" = "$open" ] || fail "$button is still locked after the win: $color"
-done
-tap_to After_OmakeButton ModeSelectScene
-tap_to BackButton TitleScene
-say 'tap After_MenButton' 'wait 0.1'
-ask scene
-went_to ModeSelectScene_Ex "$reply" || fail "the noodle button led to '$reply'"
+title_after_win
 close_game
 echo "rice story: ok"

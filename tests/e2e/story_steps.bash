@@ -119,3 +119,56 @@ play_again() {
   done
   ((gauge >= 100)) || fail "the items won fill only $gauge of the gauge"
 }
+
+# first_launch: a new player's first minute: the splash, the opening story
+# tapped through a page at a time, and the title with its welcome pop-up
+# closed and challenge and noodle mode still locked.
+first_launch() {
+  local page button
+  say 'wait 0.6'
+  in_scene OpeningScene || fail "the first launch went to '$reply'"
+  shot opening
+  for page in 1 2 3 4 5 6; do say 'wait 1.05' 'tap TapScreen' 'wait 1.0'; done
+  say 'wait 0.1'
+  in_scene TitleScene || fail "the opening story ended in '$reply'"
+  say 'wait 1.1'
+  shot title_first
+  say 'tap ClosePopButton'
+  for button in After_OmakeButton After_MenButton; do
+    color_of $button
+    [ "$color" = "$dimmed" ] || fail "$button is open before any win: $color"
+  done
+}
+
+# title_after_win: back on the title, a side's first win has opened
+# challenge and noodle mode, and both buttons lead there.
+title_after_win() {
+  local button
+  say 'wait 0.5'
+  shot title_after
+  for button in After_OmakeButton After_MenButton; do
+    color_of $button
+    [ "$color" = "$open" ] || fail "$button is still locked after the win: $color"
+  done
+  tap_to After_OmakeButton ModeSelectScene
+  tap_to BackButton TitleScene
+  say 'tap After_MenButton' 'wait 0.1'
+  ask scene
+  went_to ModeSelectScene_Ex "$reply" || fail "the noodle button led to '$reply'"
+}
+
+# win_battle OPPONENT ITEMS: the battle opened from the opponent's button on
+# the stage select, every item won put on (ITEMS in the side's row of
+# frames), then OK, which must be open for them.
+win_battle() {
+  color_of "$1"
+  [ "$color" = "$open" ] || fail "the battle is not open after five clears: $color"
+  tap_to "$1" TransformScene
+  shot battle_rule
+  say 'tap StartButton' 'wait 0.1'
+  dress_battle "$2"
+  shot battle_dressed
+  color_of OKButton
+  [ "$color" = "$open" ] || fail "OK is not open with $placed items: $color"
+  say 'tap OKButton' 'wait 0.2'
+}
