@@ -100,11 +100,13 @@ play_pan02() {
   done
 }
 
-# Bread stage 3: the bread (9.6 px a frame) goes under the next egg thrown
-# and holds Catch until it is caught; from an apple's lane, or an egg's past
-# MOST, it steps a lane (170 px) toward the middle.
+# Bread stage 3: the bread (9.6 px a frame) goes to where the next egg will
+# come up to it, judged from its last two sightings (throws may curve), and
+# from there holds Catch until it is caught; from an apple's way, or an
+# egg's past MOST, it steps a lane (170 px) toward the middle. Within 200 px
+# of the bread it stays put: Catch must be down as the egg arrives.
 play_pan03() {
-  local most=${1:-999} i px py ix iy kind tx d held="" go
+  local most=${1:-999} i px py ix iy kind tx d held="" go frames=0 last_x="" last_y=""
   while :; do
     look player Egg Apple
     [ "${seen_name[0]:-}" = player ] || break
@@ -116,19 +118,33 @@ play_pan03() {
     text_of ScoreText
     [ "$kind" != Egg ] || ((text < most)) || kind=Apple
     tx=$px
-    case $kind in
-      Egg) tx=$ix ;;
-      Apple) if ((px - ix < 170 && ix - px < 170)); then ((ix < 540)) && tx=$((ix + 170)) || tx=$((ix - 170)); fi ;;
-    esac
+    if [ -n "$kind" ]; then
+      # Where it meets the bread's underside (about 100 px below its middle).
+      if [ -n "$last_y" ] && ((last_y > iy && frames > 0)); then
+        tx=$((ix + (ix - last_x) * (iy - py - 100) / (last_y - iy)))
+      else
+        tx=$ix
+      fi
+      last_x=$ix last_y=$iy
+      if [ "$kind" = Apple ] && ((px - tx < 170 && tx - px < 170)); then
+        ((tx < 540)) && tx=$((tx + 170)) || tx=$((tx - 170))
+      elif [ "$kind" = Apple ]; then
+        tx=$px
+      fi
+    else
+      last_y=""
+    fi
     d=$((tx - px))
-    if ((d > 10 || d < -10)); then
+    if { [ -z "$kind" ] || ((iy - py > 200)); } && ((d > 10 || d < -10)); then
       # A move button needs the finger off Catch.
       [ -z "$held" ] || { say release; held=""; }
       go=$(((d < 0 ? -d : d) * 10 / 96))
       ((go > 0)) || go=1
+      ((go < 6)) || go=6
       frames_s "$go"
       if ((d > 0)); then say 'press RightButton'; else say 'press LeftButton'; fi
       say "wait $secs" release
+      frames=$((go + 2))
       continue
     fi
     if [ "$kind" = Egg ]; then
@@ -138,6 +154,7 @@ play_pan03() {
       held=""
     fi
     say 'wait 0.1'
+    frames=6
   done
   [ -z "$held" ] || say release
 }
