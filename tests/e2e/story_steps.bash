@@ -6,9 +6,10 @@
 #   side_scene   the stage scenes' name before the stage number
 #   side_player  the players' name before the stage number (story_*players)
 #   side_result, side_select  the result screen and the stage select
-#   side_key     the item keys' start, before "N_Item_K"
+#   side_key     the item keys' start, before "N_Item_K" (or "N_Item")
+#   side_items   items a stage has (4; challenge mode 1, keyed "N_Item")
 #   lows         per stage, the lowest score of items 1 to 4 (1's is the clear)
-#   weights      what items 1 to 4 weigh in the battle's gauge
+#   weights      what items 1 to 4 (or the one) weigh in the battle's gauge
 # STORY_SHOTS=DIR keeps a screenshot of each screen on the way.
 
 shot() { [ -z "${STORY_SHOTS:-}" ] || say "screenshot $STORY_SHOTS/$1.png"; }
@@ -20,12 +21,18 @@ tap_to() {
   in_scene "$2" || fail "$1 led to '$reply', not $2"
 }
 
+# item_key STAGE ITEM: the save key that records the item, in $key.
+item_key() {
+  key=$side_key${1}_Item
+  ((${side_items:-4} == 1)) || key+=_$2
+}
+
 # band_of STAGE SCORE: the item that score earns in $item (0: no clear).
 band_of() {
   local -a low=(${lows[$1]})
   local k
   item=0
-  for k in 0 1 2 3; do ((${2} >= low[k])) && item=$((k + 1)); done
+  for k in "${!low[@]}"; do ((${2} >= low[k])) && item=$((k + 1)); done
   return 0
 }
 declare -A owned=()
@@ -48,7 +55,8 @@ play() {
   [[ $score =~ ^[0-9]+$ ]] || fail "stage $s shows no score: '$score'"
   band_of "$s" "$((10#$score))"
   ((item > 0)) || fail "stage $s not cleared: $score"
-  expect "get $side_key${s}_Item_$item" "$side_key${s}_Item_$item=1"
+  item_key "$s" "$item"
+  expect "get $key" "$key=1"
   text_of ItemText
   [ -n "$text" ] || fail "stage $s's clear names no item"
   local name=$text
@@ -74,10 +82,10 @@ dress_battle() {
   local -a frame_x=("${seen_x[@]}") frame_y=("${seen_y[@]}")
   local spots_x=(370 540 710 340 740 370 540 710 450 630)
   local spots_y=(750 720 750 920 920 1090 1120 1090 920 920)
-  local page=0 id f
+  local page=0 id f per=${side_items:-4}
   placed=0
   for ((id = 0; id < $1; id++)); do
-    [ -n "${owned[$((id / 4 + 1))$((id % 4 + 1))]:-}" ] || continue
+    [ -n "${owned[$((id / per + 1))$((id % per + 1))]:-}" ] || continue
     while ((id > page + 4)); do say 'tap RightButton'; page=$((page + 1)); done
     f=$((id - page))
     say "drag ${frames[f]} $((spots_x[placed] - frame_x[f])) $((spots_y[placed] - frame_y[f])) 0.3"

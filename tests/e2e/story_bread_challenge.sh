@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The bread side's challenge played through in one run, as a player plays
+# it after the bread side's first win: the title, the challenge side
+# select, the five harder bread stages cleared by their own input (half the
+# bacon's items bombs or cod roe, more corn and the bread stirring more
+# often, curved and zigzag throws, the fast toaster and glass from the
+# start with three lives, twenty cards), each result and its one item, the
+# battle won with all five, the ending and the title it leads back to.
+# Nothing is set or called behind the screen once play starts; the save is
+# only read, to check what the screens promised.
+source "$(dirname "$0")/story_driver.bash"
+source "$(dirname "$0")/story_bread_players.bash"
+source "$(dirname "$0")/story_steps.bash"
+
+# The save the bread story leaves: its stages cleared for the items it won,
+# the battle won with them and its first look kept, the first win seen.
+open_game 5 LaunchApp=1 FIRST_POP=1 CLEAR_P=5 P01_Item_1=1 P02_Item_2=1 P02_Item_3=1 \
+  P02_Item_4=1 P03_Item_3=1 P04_Item_2=1 P04_Item_3=1 P05_Item_2=1 P05_Item_3=1 P05_Item_4=1 \
+  WIN_P=1 CUSTOM_P=1 FIRST_WIN_PAN=1
+say 'wait 0.6'
+in_scene TitleScene || fail "the launch went to '$reply'"
+say 'wait 1.1'
+tap_to After_OmakeButton ModeSelectScene
+shot sides
+color_of GohanButton
+[ "$color" != "$open" ] || fail "the rice challenge is open without a rice win"
+tap_to PanButton SelectStageScene
+shot select_challenge
+
+# One item a stage, each a fifth of the gauge; the clears as on the bread side.
+side_button=pan_stageButtons side_scene=PanStage0 side_player=play_pan0
+side_result=ResultScene side_select=SelectStageScene side_key=OK_P0 side_items=1
+lows=("" "100" "20" "3" "5" "1")
+weights=(0 20)
+
+# The challenge counts its own clears: each stage opens the next, and the
+# battle waits for the fifth.
+for s in 1 2 3 4 5; do
+  if ((s < 5)); then
+    color_of "pan_stageButtons[$s]"
+    [ "$color" = "$dimmed" ] || fail "challenge stage $((s + 1)) open before stage $s: $color"
+  fi
+  color_of BossImage_Pan_Omake
+  [ "$color" = "$dimmed" ] || fail "the challenge battle open before stage $s: $color"
+  play $s
+  expect 'get OK_CLEAR_P' "OK_CLEAR_P=$s"
+done
+expect 'get CLEAR_P' 'CLEAR_P=5'
+shot select_cleared
+((gauge == 100)) || fail "the five challenge items fill $gauge of the gauge"
+
+# The battle, won with the five; it keeps the side's second look.
+win_battle BossImage_Pan_Omake 5
+expect 'get CUSTOM_P' 'CUSTOM_P=2'
+[ -s "$dir/save/customize_p_2.png" ] || fail "the battle kept no look"
+
+# The ending goes straight back to the title, the challenge's first win
+# kept and the side's special breakfast opened.
+play_ending
+in_scene TitleScene || fail "the ending led to '$reply', not the title"
+[ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
+expect 'get FIRST_WIN_PENNE' 'FIRST_WIN_PENNE=1'
+expect 'get SPECIAL_P' 'SPECIAL_P=1'
+close_game
+echo "bread challenge story: ok"
