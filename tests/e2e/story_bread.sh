@@ -21,17 +21,8 @@ side_result=ResultScene side_select=SelectStageScene side_key=P0
 lows=("" "100 250 350 450" "20 30 40 50" "3 5 7 10" "5 10 15 20" "1 3 6 8")
 weights=(0 5 8 12 15)
 
-# Each stage opens the next; the battle opens after the fifth.
-for s in 1 2 3 4 5; do
-  if ((s < 5)); then
-    color_of "pan_stageButtons[$s]"
-    [ "$color" = "$dimmed" ] || fail "stage $((s + 1)) open before stage $s: $color"
-  fi
-  color_of BossImage_Gohan
-  [ "$color" = "$dimmed" ] || fail "the battle open before stage $s: $color"
-  play $s
-done
-expect 'get CLEAR_P' 'CLEAR_P=5'
+# Each stage opens the next and counts as cleared; the battle opens after the fifth.
+clear_stages BossImage_Gohan CLEAR_P
 shot select_cleared
 
 # The corn, the cards and the toast played again for the items the gauge lacks.
@@ -44,9 +35,7 @@ expect 'get CUSTOM_P' 'CUSTOM_P=1'
 [ -s "$dir/save/customize_p_1.png" ] || fail "the battle kept no look"
 
 # The ending, pages and the next view, and the title after it.
-play_ending
-in_scene TitleScene || fail "the ending led to '$reply', not the title"
-[ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
+ending_to TitleScene
 expect 'get FIRST_WIN_PAN' 'FIRST_WIN_PAN=1'
 title_after_win
 close_game

@@ -35,16 +35,7 @@ weights=(0 20)
 
 # The challenge counts its own clears: each stage opens the next, and the
 # battle waits for the fifth.
-for s in 1 2 3 4 5; do
-  if ((s < 5)); then
-    color_of "pan_stageButtons[$s]"
-    [ "$color" = "$dimmed" ] || fail "challenge stage $((s + 1)) open before stage $s: $color"
-  fi
-  color_of BossImage_Pan_Omake
-  [ "$color" = "$dimmed" ] || fail "the challenge battle open before stage $s: $color"
-  play $s
-  expect 'get OK_CLEAR_P' "OK_CLEAR_P=$s"
-done
+clear_stages BossImage_Pan_Omake OK_CLEAR_P
 expect 'get CLEAR_P' 'CLEAR_P=5'
 shot select_cleared
 ((gauge == 100)) || fail "the five challenge items fill $gauge of the gauge"
@@ -56,9 +47,7 @@ expect 'get CUSTOM_P' 'CUSTOM_P=2'
 
 # The ending goes straight back to the title, the challenge's first win
 # kept and the side's special breakfast opened.
-play_ending
-in_scene TitleScene || fail "the ending led to '$reply', not the title"
-[ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
+ending_to TitleScene
 expect 'get FIRST_WIN_PENNE' 'FIRST_WIN_PENNE=1'
 expect 'get SPECIAL_P' 'SPECIAL_P=1'
 close_game

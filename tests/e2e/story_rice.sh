@@ -22,17 +22,8 @@ side_result=ResultScene side_select=SelectStageScene side_key=G0
 lows=("" "5 10 16 20" "10 20 25 30" "5 10 13 15" "30 50 80 120" "5 8 12 15")
 weights=(0 5 8 12 15)
 
-# Each stage opens the next; the battle opens after the fifth.
-for s in 1 2 3 4 5; do
-  if ((s < 5)); then
-    color_of "gohan_stageButtons[$s]"
-    [ "$color" = "$dimmed" ] || fail "stage $((s + 1)) open before stage $s: $color"
-  fi
-  color_of BossImage_Pan
-  [ "$color" = "$dimmed" ] || fail "the battle open before stage $s: $color"
-  play $s
-done
-expect 'get CLEAR_G' 'CLEAR_G=5'
+# Each stage opens the next and counts as cleared; the battle opens after the fifth.
+clear_stages BossImage_Pan CLEAR_G
 shot select_cleared
 
 # The slingshot and the stacking played again for the items the gauge lacks.
@@ -46,9 +37,7 @@ expect 'get CUSTOM_G' 'CUSTOM_G=1'
 [ -s "$dir/save/customize_g_1.png" ] || fail "the battle kept no look"
 
 # The ending, pages and the next view, and the title after it.
-play_ending
-in_scene TitleScene || fail "the ending led to '$reply', not the title"
-[ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
+ending_to TitleScene
 expect 'get FIRST_WIN_GOHAN' 'FIRST_WIN_GOHAN=1'
 
 title_after_win

@@ -180,3 +180,28 @@ win_battle() {
   [ "$color" = "$open" ] || fail "OK is not open with $placed items: $color"
   say 'tap OKButton' 'wait 0.2'
 }
+
+# clear_stages OPPONENT [COUNTER]: the side's five stages played in order,
+# each cleared; before each, the next stage and the battle (OPPONENT's
+# button) are still locked. COUNTER names the clear counter that must count
+# each clear.
+clear_stages() {
+  local s
+  for s in 1 2 3 4 5; do
+    if ((s < 5)); then
+      color_of "$side_button[$s]"
+      [ "$color" = "$dimmed" ] || fail "stage $((s + 1)) open before stage $s: $color"
+    fi
+    color_of "$1"
+    [ "$color" = "$dimmed" ] || fail "the battle open before stage $s: $color"
+    play $s
+    [ -z "${2:-}" ] || expect "get $2" "$2=$s"
+  done
+}
+
+# ending_to SCENE: the ending played through its five pages to SCENE.
+ending_to() {
+  play_ending
+  in_scene "$1" || fail "the ending led to '$reply', not $1"
+  [ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
+}
