@@ -69,6 +69,9 @@ void ResultBase::start() {
     case Judgement::None:
       break;
   }
+  // A continue only means something after a game over; on a clear the
+  // button would offer to replay a stage already won.
+  SetActive(RewardButton, isGameOver);
 }
 
 void ResultBase::SetGameOverWindow() {
@@ -89,6 +92,16 @@ void ResultBase::SetGameOverWindow() {
   SetActive(GameOverFace, true);
   if (eng::UiImage* face = GameOverFace.get())
     face->picture = GohanFace() ? GameOver_GohanFace : GameOver_PanFace;
+  if (eng::UiText* line = GameOverScoreText.get()) {
+    const std::string reached = std::to_string(M::resultScore);
+    const std::string needed = std::to_string(ClearScore());
+    line->text = PickLang("スコア " + reached + " ／ クリア " + needed + "点",
+                          "Score " + reached + " / Clear at " + needed,
+                          "점수 " + reached + " / 클리어 " + needed + "점",
+                          "得分 " + reached + " / 过关 " + needed + "分",
+                          "得分 " + reached + " / 過關 " + needed + "分");
+  }
+  SetActive(GameOverScoreText, true);
   SendPlayLog(Util::PLAY_GAMEOVER);
 }
 

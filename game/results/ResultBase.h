@@ -43,6 +43,9 @@ class ResultBase : public eng::Behaviour {
   // The dish of light behind the item; it follows the item wherever the
   // language puts it.
   eng::Ref<eng::UiImage> ItemBack;
+  // Our own line under the game-over face: the score reached and the one the
+  // stage needed, since ScoreText stays hidden in that window.
+  eng::Ref<eng::UiText> GameOverScoreText;
 
   Sprite BackNomal, BackGameOver;
   Sprite GameOver_GohanFace, GameOver_PanFace;
@@ -86,6 +89,7 @@ class ResultBase : public eng::Behaviour {
   // What tells the two screens apart, all read from the game-state fields.
   virtual const char* Tag() const = 0;  // the interstitial's return tag
   virtual Judgement JudgeScore() const = 0;
+  virtual int ClearScore() const = 0;          // the lowest score that clears the stage
   virtual bool GohanFace() const = 0;          // the rice face, else the bread one
   virtual const char* LogType() const = 0;     // the play log's type
   virtual const char* CounterKey() const = 0;  // the side's clear counter

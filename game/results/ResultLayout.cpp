@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
+#include "game/common/LocalizeUtil.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -46,6 +47,9 @@ void BuildResultLayout(eng::World& world, ResultBase& m, const std::string& back
   LoadVariants(kFolder, "get_caption", m.Text02_E, m.Text02_K, m.Text02_S, m.Text02_T);
   eng::UiText& name = Label(screen, "ItemText", {110, 630, 460, 116}, 42, kInk);
   name.line_spacing = 0.9f;  // two lines of a long name stay above the buttons
+  // Outside Japanese, bold as the other labels (a Japanese device sets the
+  // game's own font in its normal style at start).
+  name.bold = CurrentLang() != Lang::J;
   m.ItemText = &name;
 
   // The game-over window, shown only by its judgement.
@@ -57,6 +61,12 @@ void BuildResultLayout(eng::World& world, ResultBase& m, const std::string& back
   m.GameOver_PanFace = Picture("face_pan");
   m.GameOverFace = &Image(screen, "GameOverFace", {310, 240, 460, 460}, nullptr);
   m.GameOverFace->object().set_active(false);
+  eng::UiText& reached = Label(screen, "GameOverScoreText", {100, 686, 880, 66}, 50, kInk);
+  reached.font = ResultBase::kItemFont;
+  reached.bold = true;
+  reached.wrap = false;
+  m.GameOverScoreText = &reached;
+  reached.object().set_active(false);
 
   // Both windows' buttons.
   m.RewardButton = &ButtonImage(screen, "RewardButton", {100, 755, 880, 130}, Picture("btn_reward"),
@@ -74,6 +84,11 @@ void BuildResultLayout(eng::World& world, ResultBase& m, const std::string& back
               LoadLocalizedSprite(kFolder, "btn_collection"), m, "SelectCollection");
   ButtonImage(screen, "TwitterButton", {16, 36, 130, 130}, Picture("btn_post"), m, "SelectTwitter");
   ButtonImage(screen, "LineButton", {934, 36, 130, 130}, Picture("btn_message"), m, "SelectLine");
+  // An icon alone does not say whether it posts, sends or opens a page.
+  Image(screen, "TwitterLabel", {1, 168, 160, 50}, LoadLocalizedSprite(kFolder, "label_post"))
+      .raycast_target = false;
+  Image(screen, "LineLabel", {919, 168, 160, 50}, LoadLocalizedSprite(kFolder, "label_message"))
+      .raycast_target = false;
 }
 
 }  // namespace game

@@ -40,6 +40,11 @@ ResultManager::Judgement ResultManager::JudgeScore() const {
   return Judge(M::ismodegohan, M::selectStage, M::resultScore);
 }
 
+int ResultManager::ClearScore() const {
+  const ScoreBands* bands = ItemAward::Bands(M::ismodegohan, M::selectStage);
+  return bands ? bands->ClearThreshold() : 0;
+}
+
 bool ResultManager::GohanFace() const {
   return M::ismodegohan;
 }

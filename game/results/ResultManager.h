@@ -30,6 +30,7 @@ class ResultManager : public ResultBase {
  protected:
   const char* Tag() const override { return kTag; }
   Judgement JudgeScore() const override;
+  int ClearScore() const override;
   bool GohanFace() const override;
   const char* LogType() const override;
   const char* CounterKey() const override;

@@ -54,6 +54,11 @@ ResultManager_Ex::Judgement ResultManager_Ex::JudgeScore() const {
   return Judge(ItemAward_Ex::PlayedSide(), M::selectStage, M::resultScore);
 }
 
+int ResultManager_Ex::ClearScore() const {
+  const ScoreBands* bands = ItemAward_Ex::Bands(ItemAward_Ex::PlayedSide(), M::selectStage);
+  return bands ? bands->ClearThreshold() : 0;
+}
+
 bool ResultManager_Ex::GohanFace() const {
   // The last boss cries with the bread face, like the pasta side.
   return ItemAward_Ex::PlayedSide() == NoodleSide::Ramen;

@@ -21,8 +21,8 @@ std::string ShareAddress::Escape(std::string_view text) {
 }
 
 std::string ShareAddress::Tweet(std::string_view text) {
-  return std::string("https://") + kTweetHost + "/intent/tweet?text=" +
-         Escape(std::string(text) + kDownloadLink);
+  return std::string("https://") + kTweetHost +
+         "/intent/tweet?text=" + Escape(std::string(text) + kDownloadLink);
 }
 
 std::string ShareAddress::Line(std::string_view text) {

@@ -10,16 +10,14 @@ using Words = std::array<const char*, 5>;
 
 constexpr Words kHeader{"アプリ #Kurumaru", "#Kurumaru app", "앱 #Kurumaru", "应用 #Kurumaru",
                         "App #Kurumaru"};
-constexpr Words kClearWord{"クリア! 記録 ", "Clear!! Score", "클리어!! 기록",
-                           "关闯关成功！！记录", "關！！紀錄分數"};
-constexpr Words kGameOverWord{"ゲームオーバー", "Game Over", "게임 오버", "游戏结束",
-                              "遊戲結束"};
+constexpr Words kClearWord{"クリア! 記録 ", "Clear!! Score", "클리어!! 기록", "关闯关成功！！记录",
+                           "關！！紀錄分數"};
+constexpr Words kGameOverWord{"ゲームオーバー", "Game Over", "게임 오버", "游戏结束", "遊戲結束"};
 
-constexpr Words kRice{"ごはんモード ステージ", "Rice Mode Stage", "밥 모드 스테이지",
-                      "米饭模式 第", "白飯模式 過第"};
+constexpr Words kRice{"ごはんモード ステージ", "Rice Mode Stage", "밥 모드 스테이지", "米饭模式 第",
+                      "白飯模式 過第"};
 constexpr Words kRiceChallenge{"ごはんのオマケモード ステージ", "Rice Challenge Mode Stage",
-                               "밥 도전 모드 스테이지", "米饭的挑战模式 第",
-                               "白飯的挑戰模式 過第"};
+                               "밥 도전 모드 스테이지", "米饭的挑战模式 第", "白飯的挑戰模式 過第"};
 constexpr Words kBread{"パンモード ステージ", "Bread  Mode Stage ", "빵 모드 스테이지",
                        "面包模式 第 ", "麵包模式 過第 "};
 constexpr Words kBreadChallenge{"パンのオマケモード ステージ", "Bread Challenge Mode Stage",

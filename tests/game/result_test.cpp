@@ -277,7 +277,8 @@ TEST_F(Result, TheItemNameTakesTheGameFontOnJapaneseDevicesOnly) {
     Open(false, 1, 450);
     const eng::UiText& name = *Find("ItemText").get<eng::UiText>();
     EXPECT_EQ(name.font == ResultManager::kItemFont, code == eng::kLanguageJapanese);
-    EXPECT_FALSE(name.bold);
+    // Bold like the other labels wherever the name is not in Japanese.
+    EXPECT_EQ(name.bold, code == eng::kLanguageEnglish);
     EXPECT_EQ(name.text, code == eng::kLanguageEnglish ? "Aged Bacon" : "熟成ベーコン");
   }
 }

@@ -68,6 +68,10 @@ class LayerCompiler {
     layer.where = line_.where;
     layer.box = {0, 0, double(picture_.width), double(picture_.height)};
     if (auto* box = line_.find("box"); box && !parse_box(*box, layer.box)) return false;
+    // A language whose words run much shorter or longer than the others'
+    // may place them in a box of its own.
+    const std::string own_box = std::string("box_") + lang_letter(lang_);
+    if (auto* box = line_.find(own_box); box && !parse_box(*box, layer.box)) return false;
     if (auto* outline = line_.find("outline"); outline && !parse_outline(*outline, layer.outline)) {
       return false;
     }

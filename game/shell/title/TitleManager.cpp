@@ -63,7 +63,9 @@ void TitleManager::SetLocalize() {
   Localize(After_ModePanButton, Pan_E, Pan_K, Pan_S, Pan_T);
   Localize(After_MenButton, After_Mens);
   Localize(After_OmakeButton, After_Omakes);
-  if (!M::isGohanClearStory() && !M::isPanClearStory()) {
+  const bool locked = !M::isGohanClearStory() && !M::isPanClearStory();
+  SetActive(LockedModes, locked);
+  if (locked) {
     // Dimmed until either side has won its battle once.
     const eng::Color locked{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1};
     if (eng::UiImage* men = After_MenButton.get()) men->color = locked;

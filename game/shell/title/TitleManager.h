@@ -42,6 +42,9 @@ class TitleManager : public eng::Behaviour {
   std::array<Sprite, 4> After_Omakes{};
 
   eng::Ref<eng::Object> Popview;
+  // Our own: the padlocks on the two locked mode buttons and the line that
+  // says what opens them, shown only while both are locked.
+  eng::Ref<eng::Object> LockedModes;
 
   void SetLocalize();
   void ShowPop();

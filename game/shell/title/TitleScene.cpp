@@ -54,6 +54,13 @@ void BuildTitleScene(eng::World& world) {
   m.After_MenButton = &ButtonImage(after, "After_MenButton", {550, 1340, 480, 210},
                                    Title("btn_men"), m, "SelectMode_MenMode");
   m.After_Mens = LoadVariants(kFolder, "btn_men");
+  // A dimmed button alone reads as broken; the padlock and the line say why.
+  eng::Object& locks = FullElement(after, "LockedModes");
+  m.LockedModes = eng::Ref<eng::Object>(&locks);
+  Image(locks, "OmakeLockBadge", {458, 1292, 76, 76}, Title("lock_badge")).raycast_target = false;
+  Image(locks, "MenLockBadge", {994, 1292, 76, 76}, Title("lock_badge")).raycast_target = false;
+  Image(locks, "LockReason", {140, 1524, 800, 64}, LoadLocalizedSprite(kFolder, "lock_reason"))
+      .raycast_target = false;
   m.OpeningButton = &ButtonImage(after, "OpeningButton", {50, 1590, 480, 150}, Title("btn_opening"),
                                  m, "Select_Opening");
   LoadVariants(kFolder, "btn_opening", m.Opening_E, m.Opening_K, m.Opening_S, m.Opening_T);

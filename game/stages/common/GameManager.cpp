@@ -1,16 +1,37 @@
 #include "game/stages/common/GameManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/saturating.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "game/common/LocalizeUtil.h"
 #include "game/common/MainController.h"
 #include "game/common/SetActive.h"
 #include "game/common/Util.h"
+#include "game/stages/common/RisingPop.h"
 
 namespace game {
+namespace {
+
+constexpr eng::Color kGainColour{0xF0 / 255.0f, 0x6A / 255.0f, 0x1E / 255.0f, 1};
+constexpr eng::Color kLossColour{0xC8 / 255.0f, 0x28 / 255.0f, 0x2E / 255.0f, 1};
+constexpr float kPopWidth = 320;
+constexpr float kPopHeight = 120;
+constexpr int kPopSize = 92;
+// How long the big number swells at each new second.
+constexpr float kCountdownPulse = 0.25f;
+
+// The centre of an interface element, in screen pixels.
+eng::Vec2 ScreenCentre(const eng::Object& o) {
+  const eng::UiRect* rect = o.get<eng::UiRect>();
+  return rect ? rect->local_to_screen(rect->rect().center()) : eng::Vec2{};
+}
+
+}  // namespace
 
 GameManager::GameManager() {
   expose("GameStart", [this] { GameStart(); });
@@ -45,6 +66,7 @@ void GameManager::start() {
   SetActive(CanvasGame, false);
   for (int n = 1; n <= kLifeIcons; ++n)
     if (eng::Object* icon = LifeIcon(n)) icon->set_active(false);
+  SetActive(CountdownText, false);
   SetupStage();
 
   SoundManager = eng::Ref<game::SoundManager>(FindSound());
@@ -73,6 +95,12 @@ void GameManager::GameStart() {
   SetActive(TimerText, false);
   SetActive(StartAnime, false);
   SetActive(CanvasRule, false);
+  // A continue starts from the score it carries; its plate says so at once.
+  const int startScore = MainController::isContinue ? MainController::resultScore : 0;
+  if (eng::UiText* idle = ScoreIdleText.get()) idle->text = std::to_string(startScore);
+  if (eng::UiText* idle = TimerIdleText.get()) idle->text = std::to_string(kTimeLimit);
+  SetActive(ScoreIdleText, true);
+  SetActive(TimerIdleText, true);
   StartStage();
   if (SoundManager) SoundManager->StopBGM();
   PlaySE(1);
@@ -90,6 +118,8 @@ void GameManager::FinishAnimation() {
   SetActive(ScoreText, true);
   SetActive(TimerText, true);
   SetActive(BackButton, true);
+  SetActive(ScoreIdleText, false);
+  SetActive(TimerIdleText, false);
   SetActive(CanvasGame, true);
   SetActive(StartAnime, false);
   ShowStage();
@@ -136,6 +166,25 @@ void GameManager::TimeUp() {
 
 void GameManager::update() {
   if (gameMode == GAME_MODE::PLAY) ShowCounters();
+  ShowCountdown();
+}
+
+void GameManager::ShowCountdown() {
+  eng::UiText* big = CountdownText.get();
+  if (!big) return;
+  const bool on = IsPlaying() && Timer > 0 && Timer <= kBigCountdownFrom;
+  big->object().set_active(on);
+  if (!on) return;
+  const std::string seconds = std::to_string(Timer);
+  if (big->text != seconds) {
+    big->text = seconds;
+    countdownAge_ = 0;
+  }
+  countdownAge_ += static_cast<float>(world().delta_time());
+  // Each second lands big and settles, then thins out before the next.
+  const float swell = 1 - std::min(countdownAge_ / kCountdownPulse, 1.0f);
+  big->object().set_local_scale({1 + 0.35f * swell, 1 + 0.35f * swell});
+  big->color.a = std::max(0.35f, 0.9f - 0.55f * std::min(countdownAge_, 1.0f));
 }
 
 void GameManager::ShowCounters() {
@@ -151,8 +200,56 @@ void GameManager::PlaySE(int type) {
   if (SoundManager) SoundManager->PlaySE(type);
 }
 
-void GameManager::AddScore(int points) {
-  if (IsPlaying()) Score = eng::saturating_add(Score, points);
+void GameManager::AddScore(int points, std::optional<eng::Vec2> where) {
+  if (!IsPlaying()) return;
+  Score = eng::saturating_add(Score, points);
+  PopPoints(points, where);
+}
+
+void GameManager::PopPoints(int points, std::optional<eng::Vec2> where) {
+  eng::Object* ui = CanvasUI.get();
+  if (!ui || points == 0) return;
+  eng::Vec2 from;
+  float rise = 0;
+  const eng::Camera* camera = where ? eng::Camera::main(world()) : nullptr;
+  if (camera) {
+    // Just above the piece, clear of the finger and of the piece itself.
+    from = camera->world_to_screen(*where) - eng::Vec2{0, 110};
+    rise = 130;
+  } else if (const eng::UiText* score = ScoreText.get()) {
+    // Under the plate, rising onto it: the number it joins.
+    from = ScreenCentre(score->object()) + eng::Vec2{0, 120};
+    rise = 80;
+  } else {
+    return;
+  }
+  const std::string sign = points > 0 ? "+" : "\u2212";
+  const int size = points > 0 ? points : -points;
+  eng::UiText& pop = Label(*ui, "ScorePop",
+                           {from.x - kPopWidth / 2, from.y - kPopHeight / 2, kPopWidth, kPopHeight},
+                           kPopSize, points > 0 ? kGainColour : kLossColour);
+  pop.font = "Fonts/07Gosic-Bold";
+  pop.bold = true;
+  pop.wrap = false;
+  pop.text = sign + std::to_string(size);
+  pop.object().add<RisingPop>().rise = rise;
+}
+
+void GameManager::PopLife(const eng::Object& icon) {
+  eng::Object* ui = CanvasUI.get();
+  const eng::UiImage* picture = icon.get<eng::UiImage>();
+  const eng::UiRect* rect = icon.get<eng::UiRect>();
+  if (!ui || !picture || !rect) return;
+  const eng::Vec2 centre = ScreenCentre(icon);
+  const eng::Vec2 size = rect->size();
+  eng::UiImage& pop =
+      Image(*ui, "LifePop", {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
+            picture->picture);
+  pop.raycast_target = false;
+  auto& flourish = pop.object().add<RisingPop>();
+  flourish.life = 0.5f;
+  flourish.rise = 20;
+  flourish.grow = 1.9f;
 }
 
 void GameManager::SetLives(int hp) {
@@ -167,9 +264,15 @@ void GameManager::LoseLife(int hitSound) {
   const int before = Hp;
   --Hp;
   if (before >= 2)
-    if (eng::Object* icon = LifeIcon(before)) icon->set_active(false);
+    if (eng::Object* icon = LifeIcon(before)) {
+      PopLife(*icon);
+      icon->set_active(false);
+    }
   if (Hp <= 0) {
-    if (eng::Object* icon = LifeIcon(1)) icon->set_active(false);
+    if (eng::Object* icon = LifeIcon(1)) {
+      PopLife(*icon);
+      icon->set_active(false);
+    }
     EndPlay();
   }
 }

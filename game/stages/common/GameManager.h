@@ -16,7 +16,10 @@
 // The end of play happens once: after GAMEOVER no life is lost, no score
 // changes and the result screen is asked for a single time, however many hits
 // or time-outs land in the same step.
+#include <optional>
+
 #include "engine/core/behaviour.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/ui/ui_image.h"
@@ -36,6 +39,8 @@ class GameManager : public eng::Behaviour {
   static constexpr double kBannerDelay = 1;
   static constexpr double kBannerTime = 2;
   static constexpr int kLifeIcons = 5;
+  // The closing seconds are also shown large in the middle of the screen.
+  static constexpr int kBigCountdownFrom = 5;
 
   // The stage's rule-card pictures: its name (one picture for Japanese, one
   // for every other language) and its rules in the five languages.
@@ -64,6 +69,12 @@ class GameManager : public eng::Behaviour {
   // The stages without lives leave them empty; only bread stages 4 and 5 have five.
   eng::Ref<eng::Object> Life01, Life02, Life03, Life04, Life05;
   eng::Ref<game::SoundManager> SoundManager;
+  // Our own labels, not the stage's counters: the plates read the score and
+  // the full clock while the counters wait for play, so the frame is never
+  // seen empty; and the last seconds counted large.
+  eng::Ref<eng::UiText> ScoreIdleText;
+  eng::Ref<eng::UiText> TimerIdleText;
+  eng::Ref<eng::UiText> CountdownText;
 
   int Score = 0;
   int Hp = 0;
@@ -99,7 +110,11 @@ class GameManager : public eng::Behaviour {
   // Plays an effect on the sound object, when there is one.
   void PlaySE(int type);
   // Points won (or lost) in play; once play is over the score stays as it ended.
-  void AddScore(int points);
+  // The points rise as "+N" from `where` (a place in the world) when the
+  // stage knows it, else from the score plate.
+  void AddScore(int points, std::optional<eng::Vec2> where = std::nullopt);
+  // The rising "+N" / "−N" alone, for a stage that sets the score itself.
+  void PopPoints(int points, std::optional<eng::Vec2> where = std::nullopt);
   // Sets the lives and hides the icons above them.
   void SetLives(int hp);
   // One life lost to a hit: the hit sound, the icon of the old count goes,
@@ -118,7 +133,11 @@ class GameManager : public eng::Behaviour {
   void SetRuleCard();
   void ShowCounters();
   void ShowTimer(int seconds);
+  void ShowCountdown();
+  // A faded copy of a life icon that swells and goes, where the icon was.
+  void PopLife(const eng::Object& icon);
 
+  float countdownAge_ = 0;
   bool started_ = false;
   bool resultRequested_ = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
 #include "game/common/LocalizeUtil.h"
+#include "game/results/ItemAward.h"
 
 namespace game {
 namespace {
@@ -22,8 +23,24 @@ constexpr int kUiOrder = 10;
 constexpr int kRuleOrder = 20;
 
 constexpr eng::Color kInk{0x4A / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
+constexpr eng::Color kCountdownColour{0xF0 / 255.0f, 0x5A / 255.0f, 0x28 / 255.0f, 0.9f};
+// The digits start after each plate's icon.
+constexpr float kScoreDigitsFrom = 110;
+constexpr float kTimerDigitsFrom = 100;
+// High in the middle: over the play, under the score, clear of the controls.
+constexpr Box kCountdownBox{290, 560, 500, 440};
 
-void BuildRuleCard(eng::World& world, GameManager& m) {
+// The line under the rules: the score that clears the stage, in the
+// device's language; the threshold is the result screen's own.
+void BuildClearScore(eng::Object& rule, const StageFrameLayout& layout) {
+  const ScoreBands* bands = ItemAward::Bands(layout.gohan, layout.stage);
+  if (!bands) return;
+  const std::string name = "clear_score_" + std::to_string(bands->ClearThreshold());
+  Image(rule, "Rule_ClearScore", {150, 1394, 780, 64}, LoadLocalizedSprite(kFolder, name))
+      .raycast_target = false;
+}
+
+void BuildRuleCard(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
   eng::Object& rule = BuildRuleLayer(world, "CanvasRule", kRuleOrder, m, "GameStart");
   m.CanvasRule = eng::Ref<eng::Object>(&rule);
   eng::UiImage& name = Image(rule, "Rule_StageName", {110, 300, 860, 250}, nullptr);
@@ -34,6 +51,7 @@ void BuildRuleCard(eng::World& world, GameManager& m) {
   text.preserve_aspect = true;
   text.raycast_target = false;
   m.Rule_Text = eng::Ref<eng::UiImage>(&text);
+  BuildClearScore(rule, layout);
 }
 
 void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
@@ -43,8 +61,10 @@ void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& l
   eng::UiImage& back =
       ButtonImage(ui, "BackButton", kBackBox, FramePicture("btn_back"), m, "PushBackSelectButton");
   m.BackButton = eng::Ref<eng::Object>(&back.object());
-  m.ScoreText = &StageCounter(ui, "hud_score", "ScoreText", kScoreBox, 110);
-  m.TimerText = &StageCounter(ui, "hud_timer", "TimerText", kTimerBox, 100);
+  m.ScoreText = &StageCounter(ui, "hud_score", "ScoreText", kScoreBox, kScoreDigitsFrom);
+  m.TimerText = &StageCounter(ui, "hud_timer", "TimerText", kTimerBox, kTimerDigitsFrom);
+  m.ScoreIdleText = &CounterDigits(ui, "ScoreIdleText", kScoreBox, kScoreDigitsFrom);
+  m.TimerIdleText = &CounterDigits(ui, "TimerIdleText", kTimerBox, kTimerDigitsFrom);
 
   eng::Ref<eng::Object>* icons[] = {&m.Life01, &m.Life02, &m.Life03, &m.Life04, &m.Life05};
   const int lives = std::min(layout.lives, GameManager::kLifeIcons);
@@ -59,6 +79,12 @@ void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& l
   eng::UiImage& banner = Image(ui, layout.banner, kBannerBox, FramePicture("start_banner"));
   banner.raycast_target = false;
   m.StartAnime = eng::Ref<eng::UiImage>(&banner);
+
+  eng::UiText& countdown = Label(ui, "CountdownText", kCountdownBox, 360, kCountdownColour);
+  countdown.font = "Fonts/07Gosic-Bold";
+  countdown.bold = true;
+  countdown.wrap = false;
+  m.CountdownText = eng::Ref<eng::UiText>(&countdown);
   LoadVariants(kFolder, "start_banner", m.StartAnime_E, m.StartAnime_K, m.StartAnime_S,
                m.StartAnime_T);
 }
@@ -78,7 +104,11 @@ eng::UiText& StageCounter(eng::Object& parent, const char* plate, const char* na
                           float digits_from) {
   eng::UiImage& back = Image(parent, std::string(name) + "Plate", box, FramePicture(plate));
   back.raycast_target = false;
-  const Box inside{box.x + digits_from, box.y, box.w - digits_from - 16, box.h};
+  return CounterDigits(parent, name, box, digits_from);
+}
+
+eng::UiText& CounterDigits(eng::Object& parent, const char* name, Box plate, float digits_from) {
+  const Box inside{plate.x + digits_from, plate.y, plate.w - digits_from - 16, plate.h};
   eng::UiText& text = Element(parent, name, inside).add<eng::UiText>();
   text.font = "Fonts/07Gosic-Bold";
   text.font_size = 84;
@@ -108,7 +138,7 @@ eng::Object& BuildRuleLayer(eng::World& world, const char* name, int order,
   rule.add<eng::Button>().on_click_call(controller, op);
 
   Image(rule, "RuleCard", kRuleCardBox, FramePicture("rule_card")).raycast_target = false;
-  Image(rule, "Rule_Tap", {190, 1450, 700, 170}, LoadLocalizedSprite(kFolder, "tap_start"))
+  Image(rule, "Rule_Tap", {190, 1474, 700, 170}, LoadLocalizedSprite(kFolder, "tap_start"))
       .raycast_target = false;
   return rule;
 }
@@ -141,7 +171,7 @@ GameManager::RuleCard LoadRuleCard(std::string_view folder) {
 
 void BuildStageFrame(eng::World& world, GameManager& m, const StageFrameLayout& layout) {
   BuildInterface(world, m, layout);
-  BuildRuleCard(world, m);
+  BuildRuleCard(world, m, layout);
 }
 
 eng::Object& BuildGameCanvas(eng::World& world, GameManager& m) {

@@ -22,6 +22,9 @@ struct StageFrameLayout {
   // How many life icons (Life01 up), 0 for a stage without lives.
   int lives = 0;
   Sprite life;
+  // Which stage this is, so the rule card can say the score that clears it.
+  bool gohan = true;
+  int stage = 0;
 };
 
 // Where the plates of the score and the clock sit, the rule card, the
@@ -40,6 +43,8 @@ eng::Object& StageLayer(eng::World& world, const char* name, int order);
 // plate's icon sits on its left, so the digits start `digits_from` in.
 eng::UiText& StageCounter(eng::Object& parent, const char* plate, const char* name, Box box,
                           float digits_from);
+// The digits alone, placed as StageCounter places them on `plate`.
+eng::UiText& CounterDigits(eng::Object& parent, const char* name, Box plate, float digits_from);
 // Life icon `index` (from 0) of `lives`, at the top right.
 Box LifeIconBox(int index, int lives);
 // The dimmed screen with the empty rule card and its "tap to start" line; a

@@ -50,6 +50,22 @@ TEST(CompileSvg, FillsPlaceholdersFromTheLayerThenThePalette) {
   EXPECT_EQ(source(2), svg_files()["styled.svg"]);
 }
 
+TEST(CompileText, ALanguageMayPlaceItsWordsInABoxOfItsOwn) {
+  auto c = compile_text(
+      "A/x 64x64 lang=prefix\n"
+      "  text j=a e=b k=c s=d t=e box=0,0,64,32 box_k=8,4,40,20 size=9 color=ink\n");
+  ASSERT_TRUE(c.problems.empty()) << c.problems.list()[0];
+  ASSERT_EQ(c.jobs.size(), 5u);
+  for (const Job& job : c.jobs) {
+    SCOPED_TRACE(job.name);
+    const Box& b = job.layers[0].box;
+    const bool korean = job.name == "A/k_x";
+    EXPECT_EQ(b.x, korean ? 8 : 0);
+    EXPECT_EQ(b.w, korean ? 40 : 64);
+    EXPECT_EQ(b.h, korean ? 20 : 32);
+  }
+}
+
 struct BadValue {
   const char* text;
   int line;

@@ -55,7 +55,10 @@ void GameManager_P02::GetFloat(int sc) {
 void GameManager_P02::HitTaraco() {
   if (!IsPlaying()) return;
   PlaySE(25);
+  const int before = Score;
   Score = std::max(0, eng::saturating_add(Score, -kTaracoPenalty));
+  // What was really taken: a score under 50 loses only what it had.
+  PopPoints(Score - before);
 }
 
 void GameManager_P02::HitBomb() {

@@ -100,7 +100,7 @@ void BuildPanStage01(eng::World& world) {
   LoadVariants(kFolder, "Stage1_RuleText", m.Stage1_RuleText_E, m.Stage1_RuleText_K,
                m.Stage1_RuleText_S, m.Stage1_RuleText_T);
 
-  BuildStageFrame(world, m, {.banner = "StartText"});
+  BuildStageFrame(world, m, {.banner = "StartText", .gohan = false, .stage = 1});
   eng::Object& game = BuildGameCanvas(world, m);
   eng::UiImage& up = Image(game, "UpButton", kUpButton, Pic("btn_up"));
   up.object().add<HoldButton>().Bind(bacon, "PushUpButton", "ReleaseMoveButton");

@@ -135,7 +135,7 @@ void BuildPanStage02(eng::World& world) {
   m.Stage2_RuleText_T = card.RuleText_T;
 
   BuildControls(BuildGameCanvas(world, m), m);
-  BuildStageFrame(world, m, {.banner = "StartText"});
+  BuildStageFrame(world, m, {.banner = "StartText", .gohan = false, .stage = 2});
 }
 
 }  // namespace game

@@ -119,7 +119,7 @@ void BuildPanStage03(eng::World& world) {
   m.Stage3_RuleText_T = card.RuleText_T;
 
   BuildControls(BuildGameCanvas(world, m), bread);
-  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_P03::kLives});
+  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_P03::kLives, .gohan = false, .stage = 3});
 }
 
 }  // namespace game

@@ -103,7 +103,7 @@ void BuildPanStage04(eng::World& world) {
   eng::Object& game = BuildGameCanvas(world, m);
   BuildToaster(game, m);
   BuildGlass(game, m);
-  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_P01::kLives});
+  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_P01::kLives, .gohan = false, .stage = 4});
 }
 
 }  // namespace game

@@ -102,7 +102,7 @@ void BuildPanStage05(eng::World& world) {
 
   eng::Object& game = BuildGameCanvas(world, m);
   Image(game, "TableEdge", kTableEdge, Pic("table_edge")).raycast_target = false;
-  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_P04::kLives});
+  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_P04::kLives, .gohan = false, .stage = 5});
 }
 
 }  // namespace game

@@ -59,7 +59,9 @@ void GameManager_G05::OkazuStart(bool ocha) {
 void GameManager_G05::GetOcha() {
   if (!IsPlaying()) return;
   PlaySE(kGetOchaSound);
-  AddScore(1);
+  // The tea is caught in the bowl: the point rises from there.
+  const eng::Object* bowl = player.get();
+  AddScore(1, bowl ? std::optional<eng::Vec2>(bowl->position()) : std::nullopt);
 }
 
 void GameManager_G05::HitOkazu() {

@@ -5,11 +5,13 @@
 #include "engine/core/world.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/shell/title/ScreenParts.h"
 #include "game/stages/common/HoldButton.h"
 #include "game/stages/common/StageFrame.h"
+#include "game/stages/rice/stage01/FadeUnderBar.h"
 #include "game/stages/rice/stage01/GameManager_G05.h"
 #include "game/stages/rice/stage01/GoalMoving.h"
 #include "game/stages/rice/stage01/MisoshiruManager.h"
@@ -20,8 +22,16 @@ namespace {
 
 constexpr const char* kFolder = "Gohan01";
 
-// The camera shows 10 units by 5.625; the bowl rides in the upper half, so
-// what rises from the counter is in sight for four seconds before it arrives.
+// The camera stands back a little from the usual 10 units, and a step to the
+// left, so a side dish in either outer lane (at -2.58 and 2.42, 0.78 across)
+// shows whole with a margin. The bowl rides in the upper half, so what rises
+// from the counter is in sight for three seconds before it arrives.
+constexpr float kCameraHalfHeight = 5.35f;
+constexpr eng::Vec2 kCameraAt{-0.08f, 0};
+// Where a rising piece starts to thin out, and where it is gone: its top
+// edge then just meets the plates along the top of the screen.
+constexpr float kFadeFrom = 3.4f;
+constexpr float kGoneAt = 4.0f;
 constexpr eng::Vec2 kPlayerStart{0, 2.4f};
 // Half the drawn bowl is 0.73 units: at this distance it still shows whole.
 constexpr float kPlayerEdge = 2.08f;
@@ -49,6 +59,9 @@ eng::Prefab RisingItem(std::string name, const char* tag, Sprite picture, float 
             o.add<eng::Rigidbody2D>(eng::BodyType::kKinematic);
             o.add<eng::CircleCollider2D>(radius).set_trigger(true);
             o.add<OkazuMoving>();
+            auto& fade = o.add<FadeUnderBar>();
+            fade.fadeFrom = kFadeFrom;
+            fade.goneAt = kGoneAt;
           }};
 }
 
@@ -89,8 +102,11 @@ void BuildGohanStage01(eng::World& world) {
   GameManager_G05& m = world.create("GameManager_G05").add<GameManager_G05>();
   world.set_controller(m);
 
-  MakeStageCamera(world, kTableColour);
-  MakeStageBackground(world, Picture("bg"));
+  eng::Object& camera = MakeStageCamera(world, kTableColour);
+  camera.get<eng::Camera>()->half_height = kCameraHalfHeight;
+  camera.set_position(kCameraAt);
+  // Baked at the size it is seen through this camera, and hung before it.
+  MakeStageBackground(world, Picture("bg")).set_position(kCameraAt);
   BuildPlayer(world, m);
 
   for (int i = 0; i < GameManager_G05::kOkazuKinds; ++i) {
@@ -115,7 +131,7 @@ void BuildGohanStage01(eng::World& world) {
   m.Stage1_RuleText_T = card.RuleText_T;
 
   BuildControls(BuildGameCanvas(world, m), *m.player->get<MisoshiruManager>());
-  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_G05::kLives});
+  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_G05::kLives, .gohan = true, .stage = 1});
 }
 
 }  // namespace game

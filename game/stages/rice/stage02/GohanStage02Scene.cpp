@@ -93,7 +93,7 @@ void BuildGohanStage02(eng::World& world) {
   m.dowblepunch = &Punch(world, m, "dowblepunch", Picture("doublepunch"), kDoubleReach);
   m.hitObj = &SpriteObject(world, "hitObj", {0, 0}, Picture("hit"), kHitOrder).object();
 
-  BuildStageFrame(world, m, {.banner = "StartAnime", .lives = GameManager_G02::kLives});
+  BuildStageFrame(world, m, {.banner = "StartAnime", .lives = GameManager_G02::kLives, .gohan = true, .stage = 2});
 }
 
 }  // namespace game

@@ -137,7 +137,7 @@ void BuildGohanStage03(eng::World& world) {
   m.Stage3_RuleText_S = card.RuleText_S;
   m.Stage3_RuleText_T = card.RuleText_T;
 
-  BuildStageFrame(world, m, {.banner = "StartAnime"});
+  BuildStageFrame(world, m, {.banner = "StartAnime", .gohan = true, .stage = 3});
   ButtonImage(BuildGameCanvas(world, m), "RotateButton", kRotateButton, Picture("btn_rotate"), m,
               "Rotate");
 }

@@ -163,7 +163,7 @@ void BuildGohanStage04(eng::World& world) {
   m.Stage4_RuleText_S = card.RuleText_S;
   m.Stage4_RuleText_T = card.RuleText_T;
 
-  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_G04::kLives});
+  BuildStageFrame(world, m, {.banner = "StartText", .lives = GameManager_G04::kLives, .gohan = true, .stage = 4});
 }
 
 }  // namespace game

@@ -125,7 +125,7 @@ void BuildGohanStage05(eng::World& world) {
   eng::UiImage& grip = Image(BuildGameCanvas(world, m), "PullArea", kGrip, nullptr);
   grip.color = {1, 1, 1, 0};
   grip.object().add<PullArea>().ball = &ball;
-  BuildStageFrame(world, m, {.banner = "StartAnime", .lives = GameManager_G03::kLives});
+  BuildStageFrame(world, m, {.banner = "StartAnime", .lives = GameManager_G03::kLives, .gohan = true, .stage = 5});
 }
 
 }  // namespace game
