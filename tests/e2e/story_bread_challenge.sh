@@ -17,38 +17,12 @@ source "$(dirname "$0")/story_steps.bash"
 open_game 5 LaunchApp=1 FIRST_POP=1 CLEAR_P=5 P01_Item_1=1 P02_Item_2=1 P02_Item_3=1 \
   P02_Item_4=1 P03_Item_3=1 P04_Item_2=1 P04_Item_3=1 P05_Item_2=1 P05_Item_3=1 P05_Item_4=1 \
   WIN_P=1 CUSTOM_P=1 FIRST_WIN_PAN=1
-say 'wait 0.6'
-in_scene TitleScene || fail "the launch went to '$reply'"
-say 'wait 1.1'
-tap_to After_OmakeButton ModeSelectScene
-shot sides
-color_of GohanButton
-[ "$color" != "$open" ] || fail "the rice challenge is open without a rice win"
-tap_to PanButton SelectStageScene
-shot select_challenge
 
 # One item a stage, each a fifth of the gauge; the clears as on the bread side.
 side_button=pan_stageButtons side_scene=PanStage0 side_player=play_pan0
 side_result=ResultScene side_select=SelectStageScene side_key=OK_P0 side_items=1
 lows=("" "100" "20" "3" "5" "1")
 weights=(0 20)
-
-# The challenge counts its own clears: each stage opens the next, and the
-# battle waits for the fifth.
-clear_stages BossImage_Pan_Omake OK_CLEAR_P
-expect 'get CLEAR_P' 'CLEAR_P=5'
-shot select_cleared
-((gauge == 100)) || fail "the five challenge items fill $gauge of the gauge"
-
-# The battle, won with the five; it keeps the side's second look.
-win_battle BossImage_Pan_Omake 5
-expect 'get CUSTOM_P' 'CUSTOM_P=2'
-[ -s "$dir/save/customize_p_2.png" ] || fail "the battle kept no look"
-
-# The ending goes straight back to the title, the challenge's first win
-# kept and the side's special breakfast opened.
-ending_to TitleScene
-expect 'get FIRST_WIN_PENNE' 'FIRST_WIN_PENNE=1'
-expect 'get SPECIAL_P' 'SPECIAL_P=1'
+challenge_story PanButton GohanButton BossImage_Pan_Omake P 2 FIRST_WIN_PENNE
 close_game
 echo "bread challenge story: ok"

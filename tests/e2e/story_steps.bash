@@ -205,3 +205,34 @@ ending_to() {
   in_scene "$1" || fail "the ending led to '$reply', not $1"
   [ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
 }
+
+# challenge_story SIDE OTHER OPPONENT LETTER LOOK FIRST_WIN: a returning
+# player's launch to the title, on the save of a player whose only first
+# win is SIDE's; the challenge side select with OTHER's side still locked,
+# SIDE's five harder stages cleared (each clear counted by "OK_CLEAR_"
+# LETTER, the main counter "CLEAR_" LETTER left as it was), the battle won
+# with their five items, which keeps the side's look number LOOK, and the
+# ending back to the title, the challenge's first win kept in FIRST_WIN and
+# the side's special breakfast ("SPECIAL_" LETTER) opened.
+challenge_story() {
+  say 'wait 0.6'
+  in_scene TitleScene || fail "the launch went to '$reply'"
+  say 'wait 1.1'
+  tap_to After_OmakeButton ModeSelectScene
+  shot sides
+  color_of "$2"
+  [ "$color" != "$open" ] || fail "$2 is open without that side's win"
+  tap_to "$1" SelectStageScene
+  shot select_challenge
+  clear_stages "$3" "OK_CLEAR_$4"
+  expect "get CLEAR_$4" "CLEAR_$4=5"
+  shot select_cleared
+  ((gauge == 100)) || fail "the five challenge items fill $gauge of the gauge"
+  win_battle "$3" 5
+  expect "get CUSTOM_$4" "CUSTOM_$4=$5"
+  local letter=${4,,}
+  [ -s "$dir/save/customize_${letter}_$5.png" ] || fail "the battle kept no look"
+  ending_to TitleScene
+  expect "get $6" "$6=1"
+  expect "get SPECIAL_$4" "SPECIAL_$4=1"
+}
