@@ -95,7 +95,8 @@ play_pan02() {
       say 'tap ScoopButton' 'wait 0.1'
       loaded=0
     else
-      say 'wait 0.25'
+      # Past MOST the rest of the minute is only watched.
+      if ((text < most)); then say 'wait 0.25'; else say 'wait 1'; fi
     fi
   done
 }
@@ -213,6 +214,9 @@ play_pan05() {
     ids=()
     for i in "${seen_name[@]}"; do [[ $i != cards* ]] || ids+=("${i#cards}"); done
     ((${#ids[@]} < ${#seen_name[@]})) || break
+    # Past MOST the rest of the minute is only watched.
+    text_of ScoreText
+    ((text < most)) || { say 'wait 1'; continue; }
     open=() pick=""
     for i in "${ids[@]}"; do
       picture_of "cards[$i]"
@@ -228,8 +232,6 @@ play_pan05() {
     fi
     ((${#open[@]} < 2)) || { say 'wait 0.6'; continue; }
     [ "${face[${open[0]:-x}]:-}" != card_hazure ] || { say 'wait 2'; continue; }
-    text_of ScoreText
-    ((text < most)) || { say 'wait 0.25'; continue; }
     if ((${#open[@]} == 1)); then
       for j in "${ids[@]}"; do
         ((j != open[0])) && [ -z "${done[$j]:-}" ] && [ "${face[$j]:-}" = "${face[${open[0]}]}" ] && pick=$j
