@@ -196,6 +196,21 @@ void add_ui_commands(Console& console, World& world) {
     if (!o) console_fail("no object named '" + a[0] + "'");
     console.reply(show(world, *o));
   });
+  // Where every active copy of these names is, oldest first, in whole pixels:
+  // the pieces a stage spawns share their template's name, come and go, and a
+  // script following them asks many times a second, so the line stays short.
+  console.add("where", 1, -1, [&](const Console::Args& a) {
+    std::string list;
+    for (const auto& o : world.objects()) {
+      if (o->destroying() || !o->active()) continue;
+      if (std::find(a.begin(), a.end(), o->name()) == a.end()) continue;
+      const auto at = screen_centre(world, *o);
+      if (!at) continue;
+      list += (list.empty() ? "[" : ",[") + json_string(o->name()) + "," +
+              std::to_string(std::lround(at->x)) + "," + std::to_string(std::lround(at->y)) + "]";
+    }
+    console.reply("[" + list + "]");
+  });
 }
 
 }  // namespace eng

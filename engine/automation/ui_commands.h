@@ -1,6 +1,7 @@
 #pragma once
-// The console's pointer commands and `show`: a script touches the screen as a
-// player would, on objects found by name, and reads back what an object shows.
+// The console's pointer commands, `show` and `where`: a script touches the
+// screen as a player would, on objects found by name, and reads back what an
+// object shows, or where every copy of a name is.
 
 namespace eng {
 

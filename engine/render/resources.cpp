@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -28,6 +29,10 @@ std::optional<std::pair<int, int>> png_file_size(const std::filesystem::path& fi
 
 Resources::Resources(Renderer& renderer) : renderer_(renderer), root_(GP_ASSET_DIR) {
   ttf_ = TTF_Init() == 0;
+  // Once, here: PNG files may later be unpacked on several threads at once,
+  // and the loader must not be set up by two of them together.
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    log::error(std::string("no PNG loader: ") + IMG_GetError());
   if (!ttf_) log::error(std::string("no text: ") + TTF_GetError());
 }
 
@@ -76,6 +81,37 @@ std::shared_ptr<Picture> Resources::picture_from_image(const Image& image, std::
   auto picture = renderer_.make_picture(surface, std::move(name));
   SDL_FreeSurface(surface);
   return picture;
+}
+
+namespace {
+
+SDL_Surface* decode_png_surface(std::string_view bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_isPNG(rw) ? IMG_LoadPNG_RW(rw) : nullptr;
+  SDL_RWclose(rw);
+  return surface;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Picture>> Resources::pictures_from_pngs(
+    const std::vector<PngFile>& files) {
+  std::vector<SDL_Surface*> surfaces(files.size(), nullptr);
+  {
+    // Each worker writes only its own slot; all are joined before the slots are read.
+    std::vector<std::jthread> workers;
+    for (size_t i = 1; i < files.size(); ++i)
+      workers.emplace_back([&, i] { surfaces[i] = decode_png_surface(files[i].bytes); });
+    if (!files.empty()) surfaces[0] = decode_png_surface(files[0].bytes);
+  }
+  std::vector<std::shared_ptr<Picture>> pictures(files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (!surfaces[i]) continue;
+    pictures[i] = renderer_.make_picture(surfaces[i], files[i].name);
+    SDL_FreeSurface(surfaces[i]);
+  }
+  return pictures;
 }
 
 TTF_Font* Resources::font(std::string_view path_or_name, int size, int face, int style) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/render/picture.h"
@@ -31,6 +32,16 @@ class Resources {
   // logs "画像ファイルが見つかりません。:" + path and gives nullptr.
   std::shared_ptr<Picture> picture(std::string_view path);
   std::shared_ptr<Picture> picture_from_image(const Image& image, std::string name);
+  // PNG files' bytes decoded straight into pictures, one per file in order,
+  // nullptr for one that is not a whole PNG. The files are unpacked side by
+  // side on worker threads (unpacking is nearly all of the cost, and each
+  // file's is its own); the pictures are then made here, on the calling
+  // thread, as the renderer needs.
+  struct PngFile {
+    std::string_view bytes;
+    std::string name;
+  };
+  std::vector<std::shared_ptr<Picture>> pictures_from_pngs(const std::vector<PngFile>& files);
 
   // Names under "Fonts/" are the game's fonts: "Fonts/07Gosic-Bold" is the
   // bold CJK face, any other the regular one; a path with an extension is

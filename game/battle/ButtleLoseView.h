@@ -12,7 +12,9 @@ class ButtleLoseView : public eng::Behaviour {
  public:
   eng::Ref<eng::UiImage> HintBtn, Retry;
 
-  // Japanese keeps the pictures the panel was built with.
+  // A Japanese device keeps the pictures the panel was built with; any other
+  // takes those of its language, or the unprefixed ones in a language the
+  // game does not know.
   void Show();
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/files.h"
+#include "engine/render/image.h"
 #include "engine/render/resources.h"
 #include "game/common/GameContext.h"
 
@@ -34,7 +35,7 @@ std::string CustomLookFile::FileName(bool gohan, int n) {
   return std::string(gohan ? "customize_g_" : "customize_p_") + std::to_string(n) + ".png";
 }
 
-std::optional<eng::Image> CustomLookFile::Read(bool gohan, int n) {
+std::optional<std::string> CustomLookFile::Checked(bool gohan, int n) {
   const int count = Count(gohan);
   if (n < 1 || n > count) {
     eng::log::error("custom look " + std::to_string(n) + " of the " + SideName(gohan) +
@@ -62,19 +63,34 @@ std::optional<eng::Image> CustomLookFile::Read(bool gohan, int n) {
            "too large (" + std::to_string(size->first) + "x" + std::to_string(size->second) + ")");
     return std::nullopt;
   }
-  std::optional<eng::Image> image = eng::decode_png(*file.data);
-  if (!image || image->empty()) {
-    Refuse(name, "damaged");
-    return std::nullopt;
-  }
-  return image;
+  return std::move(file.data);
 }
 
 std::shared_ptr<eng::Picture> CustomLookFile::Load(bool gohan, int n) {
-  std::optional<eng::Image> image = Read(gohan, n);
-  if (!image || !HasGameWorld()) return nullptr;
-  eng::Resources* resources = GameWorld().service<eng::Resources>();
-  return resources ? resources->picture_from_image(*image, FileName(gohan, n)) : nullptr;
+  return LoadMany(gohan, {n}).front();
+}
+
+std::vector<std::shared_ptr<eng::Picture>> CustomLookFile::LoadMany(
+    bool gohan, const std::vector<int>& numbers) {
+  std::vector<std::shared_ptr<eng::Picture>> pictures(numbers.size());
+  eng::Resources* resources = HasGameWorld() ? GameWorld().service<eng::Resources>() : nullptr;
+  std::vector<std::string> bytes(numbers.size());
+  std::vector<eng::Resources::PngFile> files;
+  std::vector<size_t> slots;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    std::optional<std::string> checked = Checked(gohan, numbers[i]);
+    if (!checked) continue;
+    bytes[i] = std::move(*checked);
+    files.push_back({bytes[i], FileName(gohan, numbers[i])});
+    slots.push_back(i);
+  }
+  if (!resources || files.empty()) return pictures;
+  std::vector<std::shared_ptr<eng::Picture>> made = resources->pictures_from_pngs(files);
+  for (size_t k = 0; k < slots.size(); ++k) {
+    if (!made[k]) Refuse(files[k].name, "damaged");
+    pictures[slots[k]] = std::move(made[k]);
+  }
+  return pictures;
 }
 
 }  // namespace game

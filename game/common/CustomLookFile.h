@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/render/image.h"
 #include "engine/render/picture.h"
 
 namespace game {
@@ -29,11 +29,19 @@ class CustomLookFile {
   // "customize_g_3.png". Only for a number the caller has checked.
   static std::string FileName(bool gohan, int n);
 
-  // Look n of the side, decoded, or nothing (logged).
-  static std::optional<eng::Image> Read(bool gohan, int n);
-  // The same as a picture named after its file ("customize_g_3.png"), or
-  // nullptr: refused, or no screen to draw on.
+  // Look n of the side as a picture named after its file
+  // ("customize_g_3.png"), or nullptr: refused (logged), or no screen to
+  // draw on.
   static std::shared_ptr<eng::Picture> Load(bool gohan, int n);
+  // Several looks at once, in the order asked (a page of the album): the
+  // same as Load for each, but unpacked side by side.
+  static std::vector<std::shared_ptr<eng::Picture>> LoadMany(bool gohan,
+                                                             const std::vector<int>& numbers);
+
+ private:
+  // The bytes of look n once its number, file and header pass, else nothing
+  // (logged).
+  static std::optional<std::string> Checked(bool gohan, int n);
 };
 
 }  // namespace game

@@ -7,12 +7,21 @@
 #include "game/battle/TransformScene.h"
 #include "game/battle/TransformScene_Ex.h"
 #include "game/common/GameContext.h"
+#include "game/ending/EndingScene.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
 #include "game/menu/MenuScene.h"
+#include "game/noodle/pasta/stage01/PanExStage01Scene.h"
+#include "game/noodle/pasta/stage02/PanExStage02Scene.h"
+#include "game/noodle/pasta/stage03/PanExStage03Scene.h"
 #include "game/noodle/ramen/stage01/GohanExStage01Scene.h"
+#include "game/noodle/boss/stage01/BossExStage01Scene.h"
+#include "game/noodle/boss/stage02/BossExStage02Scene.h"
+#include "game/noodle/boss/stage03/BossExStage03Scene.h"
+#include "game/noodle/boss/stage04/BossExStage04Scene.h"
 #include "game/noodle/ramen/stage02/GohanExStage02Scene.h"
+#include "game/noodle/ramen/stage03/GohanExStage03Scene.h"
 #include "game/results/ResultScene.h"
 #include "game/results/ResultScene_Ex.h"
 #include "game/shell/modeselect/ModeSelectScene.h"
@@ -76,8 +85,17 @@ void Install(eng::World& world) {
   world.scenes().add(Util::SCENE_MENU, BuildMenuScene);
   world.scenes().add(Util::SCENE_MENU_EX, BuildMenuScene_Ex);
   world.scenes().add(Util::SCENE_TRANSFORM, BuildTransformScene);
+  world.scenes().add(Util::SCENE_ENDING, BuildEndingScene);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "01", BuildGohanExStage01);
+  world.scenes().add(Util::SCENE_EX_BOSS_01, BuildBossExStage01);
+  world.scenes().add(Util::SCENE_EX_BOSS_02, BuildBossExStage02);
+  world.scenes().add(Util::SCENE_EX_BOSS_03, BuildBossExStage03);
+  world.scenes().add(Util::SCENE_EX_BOSS_04, BuildBossExStage04);
   world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "02", BuildGohanExStage02);
+  world.scenes().add(std::string(Util::SCENE_EX_GOHAN_BASE) + "03", BuildGohanExStage03);
+  world.scenes().add(std::string(Util::SCENE_EX_PAN_BASE) + "01", BuildPanExStage01);
+  world.scenes().add(std::string(Util::SCENE_EX_PAN_BASE) + "02", BuildPanExStage02);
+  world.scenes().add(std::string(Util::SCENE_EX_PAN_BASE) + "03", BuildPanExStage03);
   world.scenes().add(Util::SCENE_TRANSFORM_EX, BuildTransformScene_Ex);
 }
 

@@ -99,6 +99,16 @@ void MainController::SendPlayLog(int L_ID, const std::string& type, int stage) {
     analytics->log_event(name, name, 1);
 }
 
+void MainController::ClearModeFlags() {
+  ismenmode = isomakemode = ispenne = ishiyashi = ispasta = isboss = isramen = false;
+}
+
+void MainController::NoodleModeOnly() {
+  ClearModeFlags();
+  ismodegohan = false;
+  ismenmode = true;
+}
+
 void MainController::ResetState() {
   ismodegohan = ismenmode = isomakemode = isramen = ispasta = isboss = false;
   ishiyashi = ispenne = isgohanClearStory = ispanClearStory = isContinue = false;

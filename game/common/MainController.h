@@ -71,6 +71,12 @@ class MainController : public SceneSingleton<MainController> {
   void OnTokenReceived(const std::string& token);
   void OnMessageReceived(const sdk::PushMessage& e);
 
+  // Every mode flag but the side of rice, bread and challenge mode cleared,
+  // as the title screen leaves them whenever it opens.
+  static void ClearModeFlags();
+  // Noodle mode with no side chosen yet.
+  static void NoodleModeOnly();
+
   // The values a new process starts with.
   static void ResetState();
   // Lets the automation console read and write every field by its name.

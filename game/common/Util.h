@@ -28,6 +28,10 @@ struct Util {
   static constexpr const char* SCENE_EX_GOHAN_BASE = "GohanExStage";
   static constexpr const char* SCENE_EX_PAN_BASE = "PanExStage";
   static constexpr const char* SCENE_EX_LAST_BOSS_BASE = "BossExStage";
+  static constexpr const char* SCENE_EX_BOSS_01 = "BossExStage01";
+  static constexpr const char* SCENE_EX_BOSS_02 = "BossExStage02";
+  static constexpr const char* SCENE_EX_BOSS_03 = "BossExStage03";
+  static constexpr const char* SCENE_EX_BOSS_04 = "BossExStage04";
   static constexpr const char* SCENE_EX_MODE_SELECT = "ModeSelectScene_Ex";
   static constexpr const char* SCENE_EX_STAGE_SELECT = "SelectStageScene_Ex";
   static constexpr const char* SCENE_TRANSFORM_EX = "TransformScene_Ex";

@@ -115,16 +115,11 @@ void MenuManager::ShowTabNames() {
 }
 
 void MenuManager::SetItems() {
-  if (!isInitItem) {
-    MenuTabItems* tab = SpawnTab<MenuTabItems>(TabItemTemplate, TabParent_Item);
-    TabItemObj = tab;
-    isInitItem = true;
-    if (tab) {
-      tab->onSelect = [ref = eng::Ref<MenuManager>(this)](const ItemEntry& item) {
-        if (MenuManager* menu = ref.get()) menu->ItemImgBig(item);
-      };
-    }
-  }
+  MakeTabOnce(isInitItem, TabItemTemplate, TabParent_Item, TabItemObj, [this](MenuTabItems& tab) {
+    tab.onSelect = [ref = eng::Ref<MenuManager>(this)](const ItemEntry& item) {
+      if (MenuManager* menu = ref.get()) menu->ItemImgBig(item);
+    };
+  });
   if (MenuTabItems* tab = TabItemObj.get()) tab->SetItems(isModeGohan);
 }
 
@@ -134,21 +129,16 @@ eng::Object* MenuManager::SecondTab() const {
 }
 
 void MenuManager::SetSecond() {
-  if (!isInitChosyoku) {
-    MenuTabChosyoku* tab = SpawnTab<MenuTabChosyoku>(TabChosyokuTemplate, TabParent_Chosyoku);
-    TabChosyokuObj = tab;
-    isInitChosyoku = true;
-    if (tab) {
-      tab->Init();
-      const eng::Ref<MenuManager> ref(this);
-      tab->SelectHint = [ref](int id) {
-        if (MenuManager* menu = ref.get()) menu->HintSelect(id);
-      };
-      tab->SelectResult = [ref](int id) {
-        if (MenuManager* menu = ref.get()) menu->Result_ImgBig(id);
-      };
-    }
-  }
+  MakeTabOnce(isInitChosyoku, TabChosyokuTemplate, TabParent_Chosyoku, TabChosyokuObj,
+              [ref = eng::Ref<MenuManager>(this)](MenuTabChosyoku& tab) {
+                tab.Init();
+                tab.SelectHint = [ref](int id) {
+                  if (MenuManager* menu = ref.get()) menu->HintSelect(id);
+                };
+                tab.SelectResult = [ref](int id) {
+                  if (MenuManager* menu = ref.get()) menu->Result_ImgBig(id);
+                };
+              });
   if (MenuTabChosyoku* tab = TabChosyokuObj.get()) tab->SetTyoshoku(isModeGohan);
 }
 
@@ -166,62 +156,46 @@ bool MenuManager::SecondBig(int type, Sprite& frame, Sprite& content) const {
 }
 
 void MenuManager::SetHenshin() {
-  if (!isInitHenin) {
-    MenuTabHenshin* tab = SpawnTab<MenuTabHenshin>(TabHenshinTemplate, TabPrent_Henshin);
-    TabHenshinObj = tab;
-    isInitHenin = true;
-    if (tab) {
-      tab->SelectCustom = [ref = eng::Ref<MenuManager>(this)](int id) {
-        if (MenuManager* menu = ref.get()) menu->Result_ImgBig(id);
-      };
-    }
-  }
+  MakeTabOnce(isInitHenin, TabHenshinTemplate, TabPrent_Henshin, TabHenshinObj,
+              [ref = eng::Ref<MenuManager>(this)](MenuTabHenshin& tab) {
+                tab.SelectCustom = [ref](int id) {
+                  if (MenuManager* menu = ref.get()) menu->Result_ImgBig(id);
+                };
+              });
   if (MenuTabHenshin* tab = TabHenshinObj.get()) tab->SetHenshin(isModeGohan);
 }
 
-void MenuManager::SelectItem() {
-  if (isRewardPlaying) return;
+bool MenuManager::OpenTab(int tab) {
+  if (isRewardPlaying) return false;
   PlaySE(1);
   Kakudai_Close(false);
-  current_tab = kTabItems;
-  ShowTab(TabItemObj, true);
-  SetItems();
-  if (eng::Object* second = SecondTab()) second->set_active(false);
-  ShowTab(TabHenshinObj, false);
+  current_tab = tab;
+  ShowCurrentTab();
+  return true;
+}
+
+void MenuManager::ShowCurrentTab() {
+  ShowTab(TabItemObj, current_tab == kTabItems);
+  if (eng::Object* second = SecondTab()) second->set_active(current_tab == kTabSecond);
+  ShowTab(TabHenshinObj, current_tab == kTabHenshin);
   ShowTabNames();
+}
+
+void MenuManager::SelectItem() {
+  if (OpenTab(kTabItems)) SetItems();
 }
 
 void MenuManager::SelectSecond() {
-  if (isRewardPlaying) return;
-  PlaySE(1);
-  Kakudai_Close(false);
-  current_tab = kTabSecond;
-  ShowTab(TabItemObj, false);
-  if (eng::Object* second = SecondTab()) {
-    second->set_active(true);
-    // Kept from before a side switch on another tab, it would show the other
-    // side's breakfasts under this side's table.
-    if (SecondStale()) SetSecond();
-  } else {
-    SetSecond();
-  }
-  ShowTab(TabHenshinObj, false);
-  ShowTabNames();
+  if (!OpenTab(kTabSecond)) return;
+  // Made now, or kept from before a side switch on another tab: it would
+  // show the other side's breakfasts under this side's table.
+  if (!SecondTab() || SecondStale()) SetSecond();
 }
 
 void MenuManager::SelectHenshin() {
-  if (isRewardPlaying) return;
-  PlaySE(1);
-  Kakudai_Close(false);
-  current_tab = kTabHenshin;
-  ShowTab(TabItemObj, false);
-  if (eng::Object* second = SecondTab()) second->set_active(false);
-  ShowTab(TabHenshinObj, true);
-  // Kept from before a side switch on another tab, it would show the other
-  // side's looks under this side's table.
+  if (!OpenTab(kTabHenshin)) return;
   const MenuTabHenshin* tab = TabHenshinObj.get();
   if (!tab || tab->isModeGohan != isModeGohan) SetHenshin();
-  ShowTabNames();
 }
 
 void MenuManager::ChangeType() {
@@ -240,10 +214,7 @@ void MenuManager::ChangeType() {
   } else {
     SetItems();
   }
-  if (current_tab != kTabItems) ShowTab(TabItemObj, false);
-  if (current_tab != kTabSecond)
-    if (eng::Object* second = SecondTab()) second->set_active(false);
-  if (current_tab != kTabHenshin) ShowTab(TabHenshinObj, false);
+  ShowCurrentTab();
 }
 
 void MenuManager::Kakudai_Close(bool isbutton) {
@@ -252,7 +223,7 @@ void MenuManager::Kakudai_Close(bool isbutton) {
   if (!RefreshHenshinOnClose() && current_tab != kTabHenshin) return;
   SetHenshin();
   // Made or filled here, it still shows only as the tab on show.
-  ShowTab(TabHenshinObj, current_tab == kTabHenshin);
+  ShowCurrentTab();
 }
 
 void MenuManager::ShowEnlarged(const Sprite& frame, const Sprite& content, Box box) {

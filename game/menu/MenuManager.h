@@ -115,6 +115,10 @@ class MenuManager : public eng::Behaviour {
   void PressTab(eng::Behaviour* tab, const char* op);
   // Lit tab names show which tab is open.
   void ShowTabNames();
+  // A tab button's common part: false while a hint video runs; else the
+  // press sounds, the enlarged view closes and only that tab shows.
+  bool OpenTab(int tab);
+  void ShowCurrentTab();
 
  private:
   void ShowSide();

@@ -38,10 +38,8 @@ eng::Object* MenuManager_Ex::SecondTab() const {
 }
 
 void MenuManager_Ex::SetSecond() {
-  if (!isInitChosyoku) {
-    isInitChosyoku = true;
-    TabZukanObj = SpawnTab<MenuTabZukan_Ex>(TabZukanTemplate, TabParent_Zukan);
-  }
+  MakeTabOnce(isInitChosyoku, TabZukanTemplate, TabParent_Zukan, TabZukanObj,
+              [](MenuTabZukan_Ex&) {});
   // The book is the same for both sides: only its first fill counts.
   if (MenuTabZukan_Ex* tab = TabZukanObj.get()) tab->SetZukans();
 }

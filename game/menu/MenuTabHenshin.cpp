@@ -37,12 +37,12 @@ void MenuTabHenshin::SetHenshin(bool side) {
 }
 
 void MenuTabHenshin::CurrentHenshinPageShow(int all, int count) {
-  const int newest = all - kPerPage * current_custom_page;
+  std::vector<Sprite> looks = GetCustomImgs(all - kPerPage * current_custom_page, count);
   for (int i = 0; i < kPerPage; ++i) {
     eng::UiImage* frame = Henshin_Waku[i].get();
     eng::UiImage* image = Henshin_Img[i].get();
     if (i < count) {
-      Sprite look = GetCustomImg(newest - i);
+      Sprite look = std::move(looks[i]);
       // A look that cannot be shown keeps its place as an empty frame, so the
       // looks after it stay where the player saw them before.
       if (frame) frame->picture = look ? henshin_back : henshin_no;
@@ -63,8 +63,10 @@ void MenuTabHenshin::CurrentHenshinPageShow(int all, int count) {
   }
 }
 
-Sprite MenuTabHenshin::GetCustomImg(int n) const {
-  return CustomLookFile::Load(isModeGohan, n);
+std::vector<Sprite> MenuTabHenshin::GetCustomImgs(int newest, int count) const {
+  std::vector<int> numbers;
+  for (int i = 0; i < count; ++i) numbers.push_back(newest - i);
+  return CustomLookFile::LoadMany(isModeGohan, numbers);
 }
 
 Sprite MenuTabHenshin::GetHenshinImg(int type) const {

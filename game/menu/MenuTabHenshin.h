@@ -6,6 +6,7 @@
 // the side's looks (the page survives a side switch) shows the side's last.
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -42,8 +43,9 @@ class MenuTabHenshin : public eng::Behaviour {
   // The look in frame 1..4 as shown, nothing for another number or an empty frame.
   Sprite GetHenshinImg(int type) const;
   Sprite GetHenshinBack() const { return henshin_back; }
-  // Look n of the side on show, or nothing when its file cannot be shown.
-  Sprite GetCustomImg(int n) const;
+  // Looks newest, newest - 1, ... (count of them) of the side on show, each
+  // nothing when its file cannot be shown.
+  std::vector<Sprite> GetCustomImgs(int newest, int count) const;
   void CurrentHenshinPageShow(int all, int count);
 
  private:

@@ -53,22 +53,21 @@ void MenuTabItems_Ex::OnFilled() {
 }
 
 void MenuTabItems_Ex::SelectRight() {
-  if (isLoading) return;
-  if (SoundManager) SoundManager->PlaySE(1);
-  if (list_type != kTypeNoodle || current_list != kNoodleList) return;
-  SetActive(LeftBtn, true);
-  SetActive(RightBtn, false);
-  current_list = kLastBossList;
-  Refill();
+  ShowList(kLastBossList);
 }
 
 void MenuTabItems_Ex::SelectLeft() {
+  ShowList(kNoodleList);
+}
+
+void MenuTabItems_Ex::ShowList(int list) {
   if (isLoading) return;
   if (SoundManager) SoundManager->PlaySE(1);
-  if (list_type != kTypeNoodle || current_list != kLastBossList) return;
-  SetActive(LeftBtn, false);
-  SetActive(RightBtn, true);
-  current_list = kNoodleList;
+  // Only the noodle tools and the last boss's weapons lead to each other.
+  if (list_type != kTypeNoodle || current_list == list) return;
+  current_list = list;
+  SetActive(LeftBtn, list == kLastBossList);
+  SetActive(RightBtn, list == kNoodleList);
   Refill();
 }
 

@@ -35,6 +35,8 @@ class MenuTabItems_Ex : public MenuTabItems {
 
  private:
   void ShowBoard(const Sprite& board);
+  // The noodle tools or the last boss's weapons, from the other.
+  void ShowList(int list);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/menu/MenuTabZukan_Ex.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -77,32 +78,20 @@ void MenuTabZukan_Ex::LoadItems() {
 }
 
 void MenuTabZukan_Ex::SelectRight() {
-  if (isLoading) return;
-  if (SoundManager) SoundManager->PlaySE(1);
-  if (current_list == kRamen) {
-    current_list = kPasta;
-    SetActive(LeftBtn, true);
-    SetActive(RightBtn, true);
-  } else if (current_list == kPasta) {
-    current_list = kLastBoss;
-    SetActive(LeftBtn, true);
-    SetActive(RightBtn, false);
-  }
-  Reload();
+  TurnPage(1);
 }
 
 void MenuTabZukan_Ex::SelectLeft() {
+  TurnPage(-1);
+}
+
+void MenuTabZukan_Ex::TurnPage(int step) {
   if (isLoading) return;
   if (SoundManager) SoundManager->PlaySE(1);
-  if (current_list == kLastBoss) {
-    current_list = kPasta;
-    SetActive(LeftBtn, true);
-    SetActive(RightBtn, true);
-  } else if (current_list == kPasta) {
-    current_list = kRamen;
-    SetActive(LeftBtn, false);
-    SetActive(RightBtn, true);
-  }
+  // Past either end the page stays and is built again.
+  current_list = std::clamp(current_list + step, kRamen, kLastBoss);
+  SetActive(LeftBtn, current_list > kRamen);
+  SetActive(RightBtn, current_list < kLastBoss);
   Reload();
 }
 

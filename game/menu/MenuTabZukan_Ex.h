@@ -43,6 +43,7 @@ class MenuTabZukan_Ex : public eng::Behaviour {
   void awake() override;
 
  private:
+  void TurnPage(int step);
   void Reload();
 };
 

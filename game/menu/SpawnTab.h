@@ -26,4 +26,15 @@ Tab* SpawnTab(const eng::Prefab& tab_template, const eng::Ref<eng::Object>& pare
   return tab ? tab->get<Tab>() : nullptr;
 }
 
+// The tab made once, on the first call (when `made` is still clear), and
+// handed to `wire` to be hooked up; later calls leave it be.
+template <class Tab, class Wire>
+void MakeTabOnce(bool& made, const eng::Prefab& tab_template, const eng::Ref<eng::Object>& parent,
+                 eng::Ref<Tab>& tab, Wire wire) {
+  if (made) return;
+  made = true;
+  tab = SpawnTab<Tab>(tab_template, parent);
+  if (Tab* t = tab.get()) wire(*t);
+}
+
 }  // namespace game

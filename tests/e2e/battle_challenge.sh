@@ -8,7 +8,7 @@ bonus=$(own OK_G01_Item OK_G02_Item OK_G03_Item OK_G04_Item OK_G05_Item)
 for n in 3 4 5; do
   ids=$(seq 0 $((n - 1)) | tr '\n' ' ')
   out=$( (echo "$bonus"; battle true true; put_challenge $ids; printf '%s\n' 'show ItemA' 'call SelectRight' \
-    'show ItemA' 'show OKButton' 'tap OKButton' 'wait 0.1' 'field ending_type' 'get WIN_G' 'get LOSE_G' \
+    'show ItemA' 'show OKButton' 'tap OKButton' 'wait 0.1' 'scene' 'field ending_type' 'get WIN_G' 'get LOSE_G' \
     'get CUSTOM_G') | run "c$n" | brief)
   [ $n = 5 ] && ending=1 || ending=3
   expected="ItemA hidden open
@@ -18,8 +18,9 @@ ending_type=$ending
 WIN_G=0
 LOSE_G=0
 CUSTOM_G=1"
+  went_to EndingScene "$out" || fail "$n challenge items went to the ending"
+  out=$(grep -v '^scene=' <<<"$out")
   [ "$out" = "$expected" ] || fail "$n challenge items: $out"
-  grep -q "scene 'EndingScene' does not exist" "$dir/err" || fail "$n challenge items went to the ending"
 done
 
 # The bread side's bonus items are its own; the rice ones open nothing there.

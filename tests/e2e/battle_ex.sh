@@ -13,10 +13,10 @@ judge() { printf '%s\n' 'show OKButton' 'tap OKButton' 'wait 0.1' "$@"; }
 # Ramen rank 2: items 4, 4, 2, 1, 1 weigh 60 and lose; an item 3 in place of
 # the item 2 makes 65 and wins.
 export LAST=7
-out=$( (echo "$ramen"; battle_ex ramen 2; put 3 7 1 0 4; judge 'field ending_type' 'get WIN_EX_G02' 'get CUSTOM_G') |
-  run ramen60 | brief)
-[ "$out" = $'OKButton shown open\nending_type=3\nWIN_EX_G02=0\nCUSTOM_G=1' ] || fail "ramen rank 2 at 60: $out"
-grep -q "scene 'EndingScene' does not exist" "$dir/err" || fail "the loss went to the ending: $(cat "$dir/err")"
+out=$( (echo "$ramen"; battle_ex ramen 2; put 3 7 1 0 4; judge 'field ending_type' 'get WIN_EX_G02' 'get CUSTOM_G' \
+  'scene') | run ramen60 | brief)
+[ "$out" = $'OKButton shown open\nending_type=3\nWIN_EX_G02=0\nCUSTOM_G=1\nscene=EndingScene' ] ||
+  fail "ramen rank 2 at 60, the loss on to the ending: $out"
 out=$( (echo "$ramen"; battle_ex ramen 2; put 3 7 2 0 4; judge 'field ending_type' 'get WIN_EX_G02' 'get WIN_EX_G01' \
   'get CUSTOM_G' 'get CUSTOM_P') | run ramen65 | brief)
 [ "$out" = $'OKButton shown open\nending_type=1\nWIN_EX_G02=1\nWIN_EX_G01=0\nCUSTOM_G=1\nCUSTOM_P=0' ] ||
@@ -53,9 +53,9 @@ out=$( (echo "$boss"; battle_ex boss 1; for _ in $(seq 16); do echo 'call Select
 # adds one look to both albums and asks for the ending once.
 export LAST=11
 out=$( (echo "$boss"; battle_ex boss 1; put 3 7 11 15 2 6; judge 'field ending_type' 'get WIN_EX_LB' 'get CUSTOM_G' \
-  'get CUSTOM_P') | run boss | brief)
-[ "$out" = $'OKButton shown open\nending_type=3\nWIN_EX_LB=0\nCUSTOM_G=1\nCUSTOM_P=1' ] || fail "the boss lost: $out"
-[ "$(grep -c "scene 'EndingScene' does not exist" "$dir/err")" = 1 ] || fail "one ending: $(cat "$dir/err")"
+  'get CUSTOM_P' 'scene') | run boss | brief)
+[ "$out" = $'OKButton shown open\nending_type=3\nWIN_EX_LB=0\nCUSTOM_G=1\nCUSTOM_P=1\nscene=EndingScene' ] ||
+  fail "the boss lost, on to the ending: $out"
 out=$( (battle_ex boss 2; put 3 7 11 15 2 6 10 14; judge 'field ending_type' 'get WIN_EX_LB' 'get CUSTOM_G' 'get CUSTOM_P') |
   run boss | brief)
 [ "$out" = $'OKButton shown open\nending_type=1\nWIN_EX_LB=1\nCUSTOM_G=2\nCUSTOM_P=2' ] || fail "the boss won: $out"

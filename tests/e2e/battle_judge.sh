@@ -7,13 +7,13 @@ source "$(dirname "$0")/battle_lib.bash"
 all_rice=$(own G01_Item_4 G02_Item_4 G03_Item_4 G04_Item_4 G05_Item_4 G01_Item_3 G02_Item_3 G03_Item_3)
 out=$( (echo "$all_rice"; battle true false; put 3 7 11 15 19 2 6; echo 'sounds'; echo 'show OKButton'
   echo 'tap OKButton'; echo 'wait 0.1'
-  printf '%s\n' 'field ending_type' 'get LOSE_G' 'get LOSE_G_NEW' 'get WIN_G' 'get CUSTOM_G') | run rice)
+  printf '%s\n' 'scene' 'field ending_type' 'get LOSE_G' 'get LOSE_G_NEW' 'get WIN_G' 'get CUSTOM_G') | run rice)
 grep -q '^sounds=bgm:2,se:1,' <<<"$out" || fail "the battle's music and the start: $out"
 [ "$(grep -o 'se:28' <<<"$out" | wc -l)" = 7 ] || fail "seven drops, seven sounds: $out"
 grep -q '"name":"OKButton".*"color":\[1,1,1,1\]' <<<"$out" || fail "seven items open OK: $out"
 [ "$(tail -n 5 <<<"$out" | tr '\n' ' ')" = "ending_type=3 LOSE_G=1 LOSE_G_NEW=0 WIN_G=0 CUSTOM_G=1 " ] ||
   fail "a gauge of 99 lost: $out"
-grep -q "scene 'EndingScene' does not exist" "$dir/err" || fail "the loss went to the ending: $(cat "$dir/err")"
+went_to EndingScene "$out" || fail "the loss went to the ending: $out"
 [ -s "$dir/rice/customize_g_1.png" ] || fail "the first look was kept"
 
 # The second battle on the same save: won with eight items, look number 2.
@@ -35,11 +35,8 @@ PY
 # The bread side keeps its own keys, counter and pictures.
 all_bread=$(own P01_Item_4 P02_Item_4 P03_Item_4 P04_Item_4 P05_Item_4 P01_Item_3 P02_Item_3 P03_Item_3)
 out=$( (echo "$all_bread"; battle false false; put 3 7 11 15 19 2 6 10; echo 'tap OKButton'; echo 'wait 0.1'
-  printf '%s\n' 'field ending_type' 'get WIN_P' 'get WIN_G' 'get CUSTOM_P' 'get CUSTOM_G' 'show CanvasShowImg' \
-  'show BackImg' 'show GageObj' 'show FoodFrame' 'show OKButton' 'show CanvasTransform') | run bread |
-  sed 's/^{"name":"\([^"]*\)","active":\([a-z]*\).*/\1 \2/')
-expected='ending_type=1 WIN_P=1 WIN_G=0 CUSTOM_P=1 CUSTOM_G=0 CanvasShowImg true BackImg true GageObj false '
-expected+='FoodFrame false OKButton false CanvasTransform false '
+  printf '%s\n' 'field ending_type' 'get WIN_P' 'get WIN_G' 'get CUSTOM_P' 'get CUSTOM_G' 'scene') | run bread)
+expected='ending_type=1 WIN_P=1 WIN_G=0 CUSTOM_P=1 CUSTOM_G=0 scene=EndingScene '
 [ "$(tr '\n' ' ' <<<"$out")" = "$expected" ] || fail "the bread win: $out"
 [ -s "$dir/bread/customize_p_1.png" ] || fail "the bread look was kept"
 

@@ -23,6 +23,8 @@ heard() { grep '^sounds=' <<<"$2" | tr ',=' '\n\n' | grep -cx "se:$1" || true; }
 # later, the countdown once, and with nobody playing the end of the stage
 # in "ResultScene_Ex" with the score shown last as the result, no later than
 # the minute's end. SCENE, then any extra console lines run before the load.
+# A stage that a player must play to see the minute through (one with lives)
+# sets NOODLE_PLAY to console lines run from 3.5 s after the tap.
 noodle_minute() {
   local scene=$1 out end_frame shown result
   shift
@@ -30,6 +32,7 @@ noodle_minute() {
   out=$( (printf '%s\n' "${pre[@]}" 'sounds' 'show Rule' 'show RuleImg' 'show score_txt' \
     'tap Rule' 'show StartAnime' 'show Rule' 'sounds' 'wait 2.5' 'show TimerText' 'wait 1' \
     'show TimerText'
+    [ -z "${NOODLE_PLAY:-}" ] || printf '%s\n' "$NOODLE_PLAY"
     for _ in $(seq 1 3540); do printf '%s\n' 'wait 0.0167' 'field resultScore'; done
     printf '%s\n' 'sounds') | nrun --seed 1)
   [ "$(grep -m1 '^sounds=' <<<"$out")" = "sounds=bgm:2" ] || fail "$scene: no stage music: $out"
@@ -49,6 +52,7 @@ noodle_minute() {
     fail "$scene: did not go to the result screen: $(cat "$dir/err")"
   # The same run again up to the frame before the end: the score on show then.
   shown=$( (printf '%s\n' "${pre[@]}" 'tap Rule' 'wait 3.5'
+    [ -z "${NOODLE_PLAY:-}" ] || printf '%s\n' "$NOODLE_PLAY"
     [ "$end_frame" -gt 1 ] && for _ in $(seq 2 "$end_frame"); do echo 'wait 0.0167'; done
     printf '%s\n' 'show score_txt') | nrun --seed 1 | nfield text)
   result=$(grep '^resultScore=' <<<"$out" | sed -n "${end_frame}p" | cut -d= -f2)

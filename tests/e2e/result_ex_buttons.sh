@@ -24,12 +24,14 @@ grep -q '"picture":"face_pan"' <<<"$out" || fail "the boss's face: $out"
 # closed, the same stage again from the score reached.
 out=$(printf '%s\n' "$result" 'tap RewardButton' 'wait 0.1' 'ads' 'call SelectBack' 'call SelectRetry' \
   'call SelectCollection' 'wait 0.1' 'sounds' 'scene' 'ads finish earned' 'wait 0.1' 'scene' \
-  'field isContinue' 'field resultScore' | run)
+  'field isContinue' 'field resultScore' 'wait 3' 'show score_txt' | run)
 grep -q 'showing:rewarded' <<<"$(sed -n 2p <<<"$out")" || fail "no video: $out"
 [ "$(sed -n 3,4p <<<"$out" | tr '\n' ' ')" = "sounds=se:1 scene=ResultScene_Ex " ] ||
   fail "buttons under a pending video: $out"
 went_to BossExStage02 "$out" || fail "the continue went nowhere: $out"
-[ "$(tail -n 2 <<<"$out" | tr '\n' ' ')" = "isContinue=true resultScore=4 " ] || fail "continue: $out"
+# The stage takes the continue: it clears the flag and plays on from the score.
+[ "$(tail -n 3 <<<"$out" | head -n 2 | tr '\n' ' ')" = "isContinue=false resultScore=4 " ] &&
+  grep -q '"name":"score_txt".*"text":"004"' <<<"$out" || fail "continue: $out"
 
 # Closed early: the screen stays and works.
 out=$(printf '%s\n' "$result" 'tap RewardButton' 'wait 0.1' 'ads finish early' 'wait 0.1' 'scene' \

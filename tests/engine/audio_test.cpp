@@ -531,12 +531,45 @@ TEST(BakedSounds, EffectsAreShortCleanAndLevel) {
   }
 }
 
+// A click is a sound that starts out of silence, or stops into it, at a
+// step instead of a ramp. Wherever the file has been quiet for 2 ms, the next
+// sample may only rise a little; wherever 2 ms of quiet follow, the last
+// sample before them must already be close to zero.
+TEST(BakedSounds, NothingStartsOrStopsWithAClick) {
+  constexpr double kQuiet = 0.003, kStep = 0.01;
+  std::vector<std::string> names = {"bgm_01", "bgm_02"};
+  for (int n = 1; n <= 42; ++n) names.push_back(effect_name(n));
+  for (const auto& name : names) {
+    const Baked b = load_baked(name);
+    const auto& s = b.samples;
+    const std::size_t span = static_cast<std::size_t>(b.rate / 500);
+    std::size_t quiet_run = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+      quiet_run = std::abs(s[i - 1]) < kQuiet ? quiet_run + 1 : 0;
+      if (quiet_run >= span && std::abs(s[i] - s[i - 1]) >= kStep) {
+        ADD_FAILURE() << name << " starts a sound with a click at " << i / double(b.rate) << " s";
+        break;
+      }
+    }
+    quiet_run = 0;
+    for (std::size_t i = s.size(); i-- > 1;) {
+      quiet_run = std::abs(s[i]) < kQuiet ? quiet_run + 1 : 0;
+      if (quiet_run >= span && std::abs(s[i - 1]) >= kStep) {
+        ADD_FAILURE() << name << " stops a sound with a click at " << i / double(b.rate) << " s";
+        break;
+      }
+    }
+  }
+}
+
 TEST(BakedSounds, MusicIsLongAndLoopsWithoutASeam) {
   for (const char* name : {"bgm_01", "bgm_02"}) {
     const Baked b = load_baked(name);
     expect_healthy_level(b);
     if (b.samples.empty()) continue;
-    EXPECT_GE(static_cast<double>(b.samples.size()) / b.rate, 30.0) << name;
+    // A minute and a half before the loop comes round, so a stage or a long
+    // stay in the menus does not hear the same phrase over and over.
+    EXPECT_GE(static_cast<double>(b.samples.size()) / b.rate, 90.0) << name;
     // The loop point is just one more step of the waveform.
     EXPECT_LT(std::abs(b.samples.back() - b.samples.front()), 0.02) << name;
   }

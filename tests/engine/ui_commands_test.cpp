@@ -146,6 +146,33 @@ TEST(UiCommands, ShowTellsWhatAnObjectShowsAndWhere) {
             "\n");
 }
 
+TEST(UiCommands, WhereListsEveryLiveCopyOfTheNamesOldestFirst) {
+  ConsoleScene s;
+  auto copy = [&s](const char* name, Vec2 at) -> Object& {
+    Object& o = s.world.create(name);
+    o.set_position(at);
+    return o;
+  };
+  copy("Ocha", {1, 0.5f});
+  Object& okazu = copy("Okazu01", {0, 1});
+  Object& gone = copy("Ocha", {2, 0});
+  Object& hidden = copy("Ocha", {-1, 0});
+  copy("Ocha", {0, -1.01f});
+  hidden.set_active(false);
+  s.world.destroy(gone);
+  s.frames();
+
+  // Hidden or destroyed is not on the screen; a name with no copy yet is an
+  // empty list, never a failure.
+  EXPECT_EQ(s.reply("where Ocha Okazu01 Nobody"),
+            R"([["Ocha",732,864],["Okazu01",540,768],["Ocha",540,1154]])"
+            "\n");
+  s.world.destroy(okazu);
+  s.frames();
+  EXPECT_EQ(s.reply("where Okazu01"), "[]\n");
+  EXPECT_THROW(s.console.run_line("where"), eng::ConsoleError);
+}
+
 TEST(UiCommands, WhatCannotBeTouchedOrShownFails) {
   ConsoleScene s;
   Object& hidden = s.element("Hidden", {100, 100}, {10, 10});

@@ -41,7 +41,10 @@ TEST_F(BattlePanels, LoseViewPicksTheButtonsOfTheLanguage) {
                {eng::kLanguageEnglish, "e_col_hint", "e_retry"},
                {eng::kLanguageKorean, "k_col_hint", "k_retry"},
                {eng::kLanguageChineseSimplified, "s_col_hint", "s_retry"},
-               {eng::kLanguageChineseTraditional, "t_col_hint", "t_retry"}};
+               {eng::kLanguageChineseTraditional, "t_col_hint", "t_retry"},
+               // A language of none of the five (French): not Japanese, so
+               // the pictures without a prefix, not the scene's.
+               {1, "col_hint", "retry"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     Open(c.code);

@@ -31,23 +31,16 @@ void Write(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The looks in a folder of their own, so a file beside it lies outside.
 class CustomLook : public test_support::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    folder_ = fs::temp_directory_path() / ("gohanpan-looks-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "looks");
-    device_.data_folder = folder_ / "looks";
+    device_.data_folder = data_dir() / "looks";
+    fs::create_directories(device_.data_folder);
     StartWithScreen();
   }
-  void TearDown() override {
-    GameFixture::TearDown();
-    fs::remove_all(folder_);
-  }
   fs::path Look(const char* name) const { return device_.data_folder / name; }
-
-  fs::path folder_;
 };
 
 TEST_F(CustomLook, AGoodFileIsAPictureNamedAfterIt) {
@@ -70,7 +63,7 @@ TEST_F(CustomLook, EveryKindOfBadFileIsRefusedSayingWhichAndWhy) {
   // 20000 x 20000 in the header; the pixels never get unpacked.
   const std::string side("\x00\x00\x4E\x20", 4);
   huge.replace(16, 4, side).replace(20, 4, side);
-  Write(folder_ / "elsewhere.png", good);
+  Write(data_dir() / "elsewhere.png", good);
 
   struct Case {
     const char* file;
@@ -92,7 +85,7 @@ TEST_F(CustomLook, EveryKindOfBadFileIsRefusedSayingWhichAndWhy) {
   Write(Look("customize_g_4.png"), good.substr(0, good.size() / 2));
   Write(Look("customize_g_5.png"), good.substr(0, 12));
   Write(Look("customize_g_6.png"), huge);
-  fs::create_symlink(folder_ / "elsewhere.png", Look("customize_g_7.png"));
+  fs::create_symlink(data_dir() / "elsewhere.png", Look("customize_g_7.png"));
   fs::create_directory(Look("customize_g_8.png"));
   fs::create_symlink("nowhere.png", Look("customize_g_9.png"));
   store().set("CUSTOM_G", 9);
@@ -104,6 +97,27 @@ TEST_F(CustomLook, EveryKindOfBadFileIsRefusedSayingWhichAndWhy) {
     EXPECT_EQ(CustomLookFile::Load(true, n), nullptr);
     EXPECT_TRUE(log.contains(std::string("\"") + c.file + "\" not shown: " + c.why)) << log.text();
   }
+}
+
+TEST_F(CustomLook, ManyAtOnceKeepTheirOrderAndRefuseOnlyTheBadOnes) {
+  store().set("CUSTOM_G", 4);
+  Write(Look("customize_g_4.png"), LookBytes(4, 2));
+  Write(Look("customize_g_3.png"), "not a picture");
+  Write(Look("customize_g_1.png"), LookBytes(3, 5));
+  eng::log::Capture log;
+  const auto pictures = CustomLookFile::LoadMany(true, {4, 3, 2, 1, 9});
+  ASSERT_EQ(pictures.size(), 5u);
+  ASSERT_NE(pictures[0], nullptr);
+  EXPECT_EQ(pictures[0]->name, "customize_g_4.png");
+  EXPECT_EQ(pictures[1], nullptr);
+  EXPECT_EQ(pictures[2], nullptr);
+  ASSERT_NE(pictures[3], nullptr);
+  EXPECT_EQ(pictures[3]->name, "customize_g_1.png");
+  EXPECT_EQ(pictures[3]->height, 5);
+  EXPECT_EQ(pictures[4], nullptr);
+  EXPECT_TRUE(log.contains("\"customize_g_3.png\" not shown: not a PNG"));
+  EXPECT_TRUE(log.contains("\"customize_g_2.png\" not shown: missing"));
+  EXPECT_FALSE(log.contains("customize_g_9"));
 }
 
 TEST_F(CustomLook, NoFileNameFromANumberTheCounterDoesNotCover) {

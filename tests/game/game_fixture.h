@@ -49,6 +49,8 @@ class GameFixture : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     store_ = eng::SaveStore::open(dir_);
+    // Custom looks beside the save, as on a device.
+    device_.data_folder = dir_;
     device_.platform_code = eng::kPlatformDevice;
     device_.language_code = eng::kLanguageJapanese;
     MainController::ResetState();
@@ -102,6 +104,8 @@ class GameFixture : public ::testing::Test {
     for (long i = 0; i < frames; ++i) world_->frame(eng::World::kHeadlessFrame);
   }
   eng::SaveStore& store() { return *store_; }
+  // The save's folder, removed after the test.
+  const std::filesystem::path& data_dir() const { return dir_; }
   eng::World& world() { return *world_; }
 
   eng::Device device_;

@@ -22,17 +22,6 @@ using M = MainController;
 
 class MenuTabs : public test_support::GameFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    folder_ = fs::temp_directory_path() / ("gohanpan-menu-tabs-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    device_.data_folder = folder_;
-  }
-  void TearDown() override {
-    GameFixture::TearDown();
-    fs::remove_all(folder_);
-  }
   MenuManager& Open(const char* scene) {
     StartWithScreen();
     world().load_scene_now(scene);
@@ -42,7 +31,7 @@ class MenuTabs : public test_support::GameFixture {
   void Looks(const char* prefix, int count) {
     eng::Image look(8, 6);
     for (int n = 1; n <= count; ++n)
-      ASSERT_TRUE(eng::save_png(look, folder_ / (prefix + std::to_string(n) + ".png")));
+      ASSERT_TRUE(eng::save_png(look, data_dir() / (prefix + std::to_string(n) + ".png")));
   }
   int Named(const std::string& name) {
     int n = 0;
@@ -54,7 +43,6 @@ class MenuTabs : public test_support::GameFixture {
     eng::Object* o = world().find(name);
     return o && o->active();
   }
-  fs::path folder_;
 };
 
 TEST_F(MenuTabs, EachTabIsMadeOnceWhenFirstOpened) {

@@ -187,6 +187,27 @@ TEST_F(NoodleFrame, AContinueSkipsTheCardAndTheMusicAndKeepsTheScore) {
   EXPECT_EQ(TextOf("TimerText"), "60");
 }
 
+TEST_F(NoodleFrame, RetryStartsTheMinuteAgainFromNothingWithOneClock) {
+  StartPlay();
+  Run(5);
+  M().score = 25;
+  M().life = 1;
+  M().SetLife();
+  M().S_Line(M().redlineList.front()->data);  // a walk under way
+  M().Retry();
+  EXPECT_EQ(TextOf("score_txt"), "000");
+  EXPECT_EQ(TextOf("TimerText"), "60");
+  EXPECT_TRUE(Shown("lifes[2]"));
+  EXPECT_FALSE(M().isSelect);  // a fresh board
+  Run(1.02);
+  EXPECT_EQ(TextOf("TimerText"), "59");
+  Run(1);
+  EXPECT_EQ(TextOf("TimerText"), "58");
+  Run(1);  // the old board's walk never reaches its goal
+  EXPECT_EQ(M().score, 0);
+  EXPECT_EQ(M().life, 3);
+}
+
 TEST_F(NoodleFrame, BackFromAnyMomentLeavesSilentlyWithNothingRunning) {
   for (int moment = 0; moment < 3; ++moment) {
     eng::log::Capture log;
@@ -205,6 +226,7 @@ TEST_F(NoodleFrame, BackFromAnyMomentLeavesSilentlyWithNothingRunning) {
     EXPECT_EQ(world().scene_name(), Util::SCENE_EX_STAGE_SELECT) << moment;
     EXPECT_EQ(Sound().TakeJournal(), Journal{}) << moment;
     EXPECT_EQ(MainController::resultScore, 12) << moment;
+    EXPECT_EQ(world().find("ExGameManager_G01", true), nullptr) << moment;
     Run(70);
     EXPECT_EQ(ExResultRequests(log), 0) << moment;
     EXPECT_EQ(world().service<eng::Tween>()->count(), 0u) << moment;

@@ -37,9 +37,10 @@ struct Voice {
   std::uint32_t seed = 1;
 };
 
-// Shortest ramps that never click, whatever a recipe asks for.
-inline constexpr double kMinAttack = 0.002;
-inline constexpr double kMinRelease = 0.006;
+// Shortest ramps that never click, whatever a recipe asks for: a few
+// milliseconds of rise and fall are heard as the note's edge, not a tick.
+inline constexpr double kMinAttack = 0.004;
+inline constexpr double kMinRelease = 0.012;
 
 // Samples of one note: `hold` seconds key-down plus the voice's release,
 // starting and ending at exactly zero.

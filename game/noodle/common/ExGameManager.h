@@ -34,8 +34,13 @@
 // however many taps land on the rule card or the banner; the end of play
 // happens once, so lives running out, a hit and the time-out in one tick
 // request "ResultScene_Ex" a single time with one score; once play has ended
-// no score or life changes. The manager's routines and delayed calls die with
-// the scene, so leaving by the back button leaves nothing pending.
+// no score or life changes, and the back button does nothing (the result is
+// on its way). The back button stops the manager's routines, delayed calls
+// and the scene's tweens at once, and the rest dies with the scene, so
+// leaving leaves nothing pending. Fields a stage tunes in its constructor:
+// SPEED, INTERVAL, TIME_MAX. `isPlaying` is true from SelectStart to the end.
+// Stages without lives build no icons (ExStageFrameLayout::lives) and simply
+// never call LoseLife. The console's scripts for any stage: tests/e2e/noodle_lib.bash.
 //
 // A piece reports to the manager through a class-wide HandlerList on the
 // piece's class (HandlerList.h): subscribe in on_enable, reset in on_disable.

@@ -9,6 +9,7 @@
 namespace game {
 namespace {
 
+// The main stages' frame pictures serve here too, so every stage looks alike.
 constexpr const char* kFrameFolder = "Stage";
 // Layers from the bottom: the stage's pieces, the interface, the rule card,
 // the back button.
@@ -17,10 +18,6 @@ constexpr int kUiOrder = 10;
 constexpr int kRuleOrder = 20;
 constexpr int kBackOrder = 30;
 
-Sprite Frame(const char* name) {
-  return LoadSprite(std::string(kFrameFolder) + "/" + name);
-}
-
 }  // namespace
 
 void BuildExStageFrame(eng::World& world, ExGameManager& m, const ExStageFrameLayout& layout) {
@@ -28,7 +25,7 @@ void BuildExStageFrame(eng::World& world, ExGameManager& m, const ExStageFrameLa
   m.score_txt = &StageCounter(ui, "hud_score", "score_txt", kScoreBox, 110);
   m.TimerText = &StageCounter(ui, "hud_timer", "TimerText", kTimerBox, 100);
   if (layout.lives) {
-    const Sprite heart = Frame("life");
+    const Sprite heart = FramePicture("life");
     for (int i = 0; i < ExGameManager::kLives; ++i) {
       eng::UiImage& icon = Image(ui, "lifes[" + std::to_string(i) + "]",
                                  LifeIconBox(i, ExGameManager::kLives), heart);
@@ -36,7 +33,7 @@ void BuildExStageFrame(eng::World& world, ExGameManager& m, const ExStageFrameLa
       m.lifes[i] = eng::Ref<eng::Object>(&icon.object());
     }
   }
-  eng::UiImage& banner = Image(ui, "StartAnime", {40, 760, 1000, 360}, Frame("start_banner"));
+  eng::UiImage& banner = Image(ui, "StartAnime", kBannerBox, FramePicture("start_banner"));
   banner.raycast_target = false;
   banner.object().set_active(false);
   m.StartAnime = eng::Ref<eng::UiImage>(&banner);
@@ -56,7 +53,7 @@ void BuildExStageFrame(eng::World& world, ExGameManager& m, const ExStageFrameLa
   eng::Object& top = StageLayer(world, "CanvasBack", kBackOrder);
   // Only the button takes touches: the layer over the whole screen must not.
   eng::UiImage& back =
-      ButtonImage(top, "BackButton", {20, 24, 140, 140}, Frame("btn_back"), m, "SelectBack");
+      ButtonImage(top, "BackButton", kBackBox, FramePicture("btn_back"), m, "SelectBack");
   m.BackButton = eng::Ref<eng::Object>(&back.object());
 }
 

@@ -49,13 +49,7 @@ void TitleManager::start() {
   SetActive(After, true);
   SetActive(Before, false);
   SetLocalize();
-  M::isModeMen(false);
-  M::isModeOmake(false);
-  M::isModePenne(false);
-  M::isModeHiyashi(false);
-  M::isModePasta(false);
-  M::isModeBoss(false);
-  M::isModeRamen(false);
+  M::ClearModeFlags();
 }
 
 void TitleManager::SetLocalize() {
@@ -151,14 +145,7 @@ void TitleManager::SelectMode_Omake() {
 void TitleManager::SelectMode_MenMode() {
   if (!M::isPanClearStory() && !M::isGohanClearStory()) return;
   PlaySE(1);
-  M::isModeMen(true);
-  M::isModeGohan(false);
-  M::isModeOmake(false);
-  M::isModePasta(false);
-  M::isModePenne(false);
-  M::isModeRamen(false);
-  M::isModeBoss(false);
-  M::isModeHiyashi(false);
+  M::NoodleModeOnly();
   world().load_scene(Util::SCENE_EX_MODE_SELECT);
 }
 

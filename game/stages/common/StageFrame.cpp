@@ -23,10 +23,6 @@ constexpr int kRuleOrder = 20;
 
 constexpr eng::Color kInk{0x4A / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
 
-Sprite Frame(const char* name) {
-  return LoadSprite(std::string(kFolder) + "/" + name);
-}
-
 void BuildRuleCard(eng::World& world, GameManager& m) {
   eng::Object& rule = BuildRuleLayer(world, "CanvasRule", kRuleOrder, m, "GameStart");
   m.CanvasRule = eng::Ref<eng::Object>(&rule);
@@ -44,8 +40,8 @@ void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& l
   eng::Object& ui = StageLayer(world, "CanvasUI", kUiOrder);
   m.CanvasUI = eng::Ref<eng::Object>(&ui);
 
-  eng::UiImage& back = ButtonImage(ui, "BackButton", {20, 24, 140, 140}, Frame("btn_back"), m,
-                                   "PushBackSelectButton");
+  eng::UiImage& back =
+      ButtonImage(ui, "BackButton", kBackBox, FramePicture("btn_back"), m, "PushBackSelectButton");
   m.BackButton = eng::Ref<eng::Object>(&back.object());
   m.ScoreText = &StageCounter(ui, "hud_score", "ScoreText", kScoreBox, 110);
   m.TimerText = &StageCounter(ui, "hud_timer", "TimerText", kTimerBox, 100);
@@ -55,12 +51,12 @@ void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& l
   for (int i = 0; i < lives; ++i) {
     const std::string name = "Life0" + std::to_string(i + 1);
     eng::UiImage& icon =
-        Image(ui, name, LifeIconBox(i, lives), layout.life ? layout.life : Frame("life"));
+        Image(ui, name, LifeIconBox(i, lives), layout.life ? layout.life : FramePicture("life"));
     icon.raycast_target = false;
     *icons[i] = eng::Ref<eng::Object>(&icon.object());
   }
 
-  eng::UiImage& banner = Image(ui, layout.banner, {40, 760, 1000, 360}, Frame("start_banner"));
+  eng::UiImage& banner = Image(ui, layout.banner, kBannerBox, FramePicture("start_banner"));
   banner.raycast_target = false;
   m.StartAnime = eng::Ref<eng::UiImage>(&banner);
   LoadVariants(kFolder, "start_banner", m.StartAnime_E, m.StartAnime_K, m.StartAnime_S,
@@ -69,6 +65,10 @@ void BuildInterface(eng::World& world, GameManager& m, const StageFrameLayout& l
 
 }  // namespace
 
+Sprite FramePicture(const char* name) {
+  return LoadSprite(std::string(kFolder) + "/" + name);
+}
+
 eng::Object& StageLayer(eng::World& world, const char* name, int order) {
   eng::Object& canvas = eng::make_canvas(world, std::string(name) + "Root", order);
   return FullElement(canvas, name);
@@ -76,7 +76,7 @@ eng::Object& StageLayer(eng::World& world, const char* name, int order) {
 
 eng::UiText& StageCounter(eng::Object& parent, const char* plate, const char* name, Box box,
                           float digits_from) {
-  eng::UiImage& back = Image(parent, std::string(name) + "Plate", box, Frame(plate));
+  eng::UiImage& back = Image(parent, std::string(name) + "Plate", box, FramePicture(plate));
   back.raycast_target = false;
   const Box inside{box.x + digits_from, box.y, box.w - digits_from - 16, box.h};
   eng::UiText& text = Element(parent, name, inside).add<eng::UiText>();
@@ -107,7 +107,7 @@ eng::Object& BuildRuleLayer(eng::World& world, const char* name, int order,
   dim.color = {0.16f, 0.09f, 0.05f, 0.55f};
   rule.add<eng::Button>().on_click_call(controller, op);
 
-  Image(rule, "RuleCard", kRuleCardBox, Frame("rule_card")).raycast_target = false;
+  Image(rule, "RuleCard", kRuleCardBox, FramePicture("rule_card")).raycast_target = false;
   Image(rule, "Rule_Tap", {190, 1450, 700, 170}, LoadLocalizedSprite(kFolder, "tap_start"))
       .raycast_target = false;
   return rule;

@@ -24,11 +24,16 @@ struct StageFrameLayout {
   Sprite life;
 };
 
-// Where the plates of the score and the clock sit, and the rule card.
+// Where the plates of the score and the clock sit, the rule card, the
+// start banner and the back button.
 inline constexpr Box kScoreBox{176, 30, 330, 128};
 inline constexpr Box kTimerBox{522, 30, 270, 128};
 inline constexpr Box kRuleCardBox{60, 230, 960, 1460};
+inline constexpr Box kBannerBox{40, 760, 1000, 360};
+inline constexpr Box kBackBox{20, 24, 140, 140};
 
+// One of the pictures every stage's frame shares ("btn_back", "life", ...).
+Sprite FramePicture(const char* name);
 // A full-screen interface layer on a canvas of its own, drawn by `order`.
 eng::Object& StageLayer(eng::World& world, const char* name, int order);
 // A number on one of the frame's plates ("hud_score", "hud_timer"); the

@@ -53,6 +53,11 @@ eng::RoutineId& ExGameManager_G02::ReelRoutine(int reel) {
   return reel == 1 ? leal01 : reel == 2 ? leal02 : leal03;
 }
 
+void ExGameManager_G02::OnSceneStart() {
+  // Pictures in the windows from the first frame, behind the card and banner.
+  LoadReal();
+}
+
 void ExGameManager_G02::StartStage() {
   LoadReal();
 }

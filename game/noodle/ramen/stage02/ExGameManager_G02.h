@@ -65,6 +65,7 @@ class ExGameManager_G02 : public ExGameManager {
  protected:
   void on_enable() override;
   void on_disable() override;
+  void OnSceneStart() override;
   void StartStage() override;
   void ResetStage() override;
 
