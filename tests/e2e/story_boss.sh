@@ -18,13 +18,7 @@ open_game 5 LaunchApp=1 FIRST_POP=1 CLEAR_G=5 CLEAR_P=5 WIN_G=1 WIN_P=1 FIRST_WI
   FIRST_WIN_PAN=1 EX_CLEAR_G=3 EX_CLEAR_P=3 WIN_EX_G01=1 WIN_EX_G02=1 WIN_EX_G03=1 WIN_EX_P01=1 \
   WIN_EX_P02=1 WIN_EX_P03=1 FIRST_WIN_GOHAN_EX01=1 FIRST_WIN_GOHAN_EX02=1 FIRST_WIN_PAN_EX01=1 \
   FIRST_WIN_PAN_EX02=1 LASTBOSS_RELEASE=1
-say 'wait 0.6'
-in_scene TitleScene || fail "the launch went to '$reply'"
-say 'wait 1.1'
-tap_to After_MenButton ModeSelectScene_Ex
-shot sides
-look RamenBtn PastaBtn BossBtn
-[ "${#seen_name[@]}" = 3 ] || fail "the noodle side select offers ${seen_name[*]}"
+to_noodle_sides RamenBtn PastaBtn BossBtn
 tap_to BossBtn SelectStageScene_Ex
 shot select_boss
 
@@ -37,31 +31,15 @@ weights=(0 5 8 12 15)
 # cleared; each stage opens the next.
 ask 'show LasBossObj'
 [[ $reply == *'"picture":"boss_last_1"'* ]] || fail "the boss before its stages: $reply"
-for s in 1 2 3 4; do
-  if ((s < 4)); then
-    color_of "StageBtnObjs_Boss[$s]"
-    [ "$color" = "$dimmed" ] || fail "stage $((s + 1)) open before stage $s: $color"
-  fi
-  tap_to LasBossObj SelectStageScene_Ex
-  play $s
-  expect 'get EX_CLEAR_LB' "EX_CLEAR_LB=$s"
-done
-shot select_cleared
+clear_stages 4 LasBossObj EX_CLEAR_LB
 
 # At best one item a stage fills 60 of the gauge: the stages played again
 # for lower bands.
-play_again "1 30" "2 15" "3 35" "4 9" "1 20" "2 10" "3 25" "4 6"
+play_again 100 5 "1 30" "2 15" "3 35" "4 9" "1 20" "2 10" "3 25" "4 6"
 
 # The battle: every weapon won put on the pair, then OK; the look it keeps
 # joins both sides' albums.
-tap_to LasBossObj TransformScene_Ex
-shot battle_rule
-say 'tap StartButton' 'wait 0.1'
-dress_battle 16
-shot battle_dressed
-color_of OKButton
-[ "$color" = "$open" ] || fail "OK is not open with $placed items: $color"
-say 'tap OKButton' 'wait 0.2'
+win_battle LasBossObj TransformScene_Ex 16
 expect 'get WIN_EX_LB' 'WIN_EX_LB=1'
 expect 'get CUSTOM_G' 'CUSTOM_G=1'
 expect 'get CUSTOM_P' 'CUSTOM_P=1'
@@ -70,9 +48,7 @@ expect 'get CUSTOM_P' 'CUSTOM_P=1'
 
 # The ending, its two pictures of the boss's fall, and back to the stage
 # select, where the boss now shows beaten.
-play_ending
-in_scene SelectStageScene_Ex || fail "the ending led to '$reply', not the noodle stage select"
-[ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
+play_ending SelectStageScene_Ex
 expect 'get LASTBOSS_WIN' 'LASTBOSS_WIN=1'
 say 'wait 0.5'
 shot select_after

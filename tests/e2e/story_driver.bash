@@ -39,7 +39,8 @@ expect() {
 in_scene() { ask scene && [ "$reply" = "scene=$1" ]; }
 
 # look NAME...: every live copy of the names on the screen, oldest first, in
-# the arrays seen_name, seen_x and seen_y (whole pixels, y down).
+# the arrays seen_name, seen_x and seen_y (whole pixels, y down; an array
+# element's name loses its brackets: gohan[1] is seen as gohan1).
 look() {
   ask "where $*"
   local flat=${reply//[\[\]\"]/} IFS=,
@@ -49,6 +50,11 @@ look() {
   for ((k = 0; k + 2 < ${#f[@]}; k += 3)); do
     seen_name+=("${f[k]}") seen_x+=("${f[k + 1]}") seen_y+=("${f[k + 2]}")
   done
+}
+# seen_index NAME: the first copy of NAME in the last look, in $at.
+seen_index() {
+  for ((at = 0; at < ${#seen_name[@]}; at++)); do [ "${seen_name[at]}" != "$1" ] || return 0; done
+  return 1
 }
 # text_of NAME: the label's text in $text.
 text_of() {

@@ -14,11 +14,6 @@ score_now() {
   score=$((10#${text#-}))
   [[ $text != -* ]] || score=$((-score))
 }
-# seen_index NAME: the first copy of NAME in the last look, in $at.
-seen_index() {
-  for ((at = 0; at < ${#seen_name[@]}; at++)); do [ "${seen_name[at]}" != "$1" ] || return 0; done
-  return 1
-}
 
 # Last boss 1: a pot's good object (OBJ01) is tapped once it shows above
 # the pot's mouth; the bad one (OBJ02) is left alone. A hit object wears its
@@ -65,8 +60,8 @@ play_boss02() {
     px=${seen_x[at]} py=${seen_y[at]}
     # The lowest two not yet past Pan's feet, first the one arriving.
     first="" next=""
-    for ((i = 1; i < ${#seen_name[@]}; i++)); do
-      ((seen_y[i] < py + 140)) || continue
+    for ((i = 0; i < ${#seen_name[@]}; i++)); do
+      [ "${seen_name[i]}" != Player ] && ((seen_y[i] < py + 140)) || continue
       if [ -z "$first" ] || ((seen_y[i] > seen_y[first])); then
         next=$first first=$i
       elif [ -z "$next" ] || ((seen_y[i] > seen_y[next])); then
@@ -80,6 +75,7 @@ play_boss02() {
       else
         [ -n "$next" ] && [ "${seen_name[next]}" = egg ] && ((score < most)) && want=${seen_x[next]}
         d=$((want - seen_x[first]))
+        # Too near the chili: to its far side from the middle of the screen.
         if ((d > -260 && d < 260)); then
           if ((seen_x[first] > 540)); then want=$((seen_x[first] - 300)); else want=$((seen_x[first] + 300)); fi
         fi
@@ -96,9 +92,17 @@ play_boss02() {
 # still waiting stand in the gate at the top.
 play_boss03() {
   local most=${1:-999} i j lane best by px dead ax ay
-  local -a lane_x=(240 540 840)
-  look AttackButton
-  ax=${seen_x[0]} ay=${seen_y[0]}
+  local -a lane_x=()
+  look Player_Left Player_Start Player_Right AttackButton
+  # Gohan's three places give the lanes.
+  for i in 0 1 2 3; do
+    case ${seen_name[i]} in
+      Player_Left) lane_x[0]=${seen_x[i]} ;;
+      Player_Start) lane_x[1]=${seen_x[i]} ;;
+      Player_Right) lane_x[2]=${seen_x[i]} ;;
+      *) ax=${seen_x[i]} ay=${seen_y[i]} ;;
+    esac
+  done
   while still_playing; do
     score_now
     look obj_teshita obj_tougarashi obj_onion damage Player
@@ -127,11 +131,11 @@ play_boss03() {
 # where it will be is judged from how it moved since the last look. On a
 # stone Pan rides along (PlayerObj); on the floor Pan stands on its mat.
 play_boss04() {
-  local most=${1:-999} i cx cy level nx pred was=""
+  local most=${1:-999} i cx cy level nx pred was="" floor_x
   local -a sx=() sy=()
   while still_playing; do
     score_now
-    look StartObj Default NG PlayerObj ST01 ST02 ST03 ST04 ST05 ST06
+    look StartObj Default NG PlayerObj ST01 ST02 ST03 ST04 ST05 ST06 Player
     local -A on=()
     sx=() sy=()
     cx="" level=""
@@ -139,13 +143,14 @@ play_boss04() {
       case ${seen_name[i]} in
         ST0?) [ -n "${sx[${seen_name[i]#ST0}]:-}" ] || sx[${seen_name[i]#ST0}]=${seen_x[i]} sy[${seen_name[i]#ST0}]=${seen_y[i]} ;;
         PlayerObj) cx=${seen_x[i]} cy=${seen_y[i]} ;;
+        Player) floor_x=${seen_x[i]} ;;
         *) on[${seen_name[i]}]=1 ;;
       esac
     done
     if [ -n "$cx" ]; then
       for i in 1 2 3 4 5; do ((sy[i] > cy)) && level=$i; done
     elif [ -n "${on[StartObj]:-}" ] && [ -n "${on[Default]:-}" ]; then
-      cx=540 level=0
+      cx=$floor_x level=0
     fi
     if [ -z "$level" ] || ((score >= most && level > 0)); then
       was="" && say 'wait 0.0333' && continue
@@ -160,5 +165,137 @@ play_boss04() {
       was=""
     fi
     say 'wait 0.0333'
+  done
+}
+
+# Ramen 1: while the board is offered (the arrow over the bowl shows), the
+# ladder is traced by eye for each red rung in turn, the other red rungs
+# gone, and the rung whose walk ends on the fish is tapped.
+play_ramen01() {
+  local most=${1:-999} i r c bowl fish pick
+  local -a rung=() red=() rx=() ry=() column_x=()
+  while still_playing; do
+    score_now
+    look "infoPotision["{0..2}"]"
+    if [ -z "${seen_name[0]:-}" ] || ((score >= most)); then
+      say 'wait 0.1'
+      continue
+    fi
+    look "goalsObj["{0..2}"]" Fish "gohan["{0..2}"]" \
+      "left_lines["{0..4}"]" "right_lines["{0..4}"]"
+    bowl="" fish=""
+    rung=() red=()
+    for ((i = 0; i < ${#seen_name[@]}; i++)); do
+      case ${seen_name[i]} in
+        Fish) fish=${seen_x[i]} ;;
+        goalsObj*) column_x[${seen_name[i]//[!0-9]/}]=${seen_x[i]} ;;
+        gohan*) bowl=${seen_x[i]} ;;
+        *_lines*)
+          r=${seen_name[i]//[!0-9]/}
+          rung[r]=${seen_name[i]%%_*} rx[r]=${seen_x[i]} ry[r]=${seen_y[i]}
+          ask "show ${seen_name[i]%%[0-9]*}[$r]"
+          [[ $reply != *'"picture":"rung_red"'* ]] || red+=("$r")
+          ;;
+      esac
+    done
+    for c in 0 1 2; do ((column_x[c] == bowl)) && bowl=$c; ((column_x[c] == fish)) && fish=$c; done
+    pick=""
+    for i in "${red[@]}"; do
+      c=$bowl
+      for r in 0 1 2 3 4; do
+        [[ " ${red[*]} " != *" $r "* || $r == "$i" ]] || continue
+        case ${rung[r]}:$c in left:0 | left:1) c=$((1 - c)) ;; right:1 | right:2) c=$((3 - c)) ;; esac
+      done
+      ((c == fish)) && pick=$i
+    done
+    [ -n "$pick" ] || fail "no red rung leads the bowl to the fish"
+    say "pointer down ${rx[pick]} ${ry[pick]}" "pointer up ${rx[pick]} ${ry[pick]}" 'wait 0.1'
+  done
+}
+
+# Ramen 2: the lever pulled, the five pictures the reels carry read off a
+# strip, the best one picked (kind1 is worth most, kind2 costs), and each
+# reel stopped as that picture comes down to its aim: the aim keeps the
+# last picture it met, so the stop may come as that one is passing.
+play_ramen02() {
+  local most=${1:-999} k pick best reel i frames hit
+  local -a aim_x=() aim_y=() worth=(1 3 -3 0)
+  look M01 M02 M03
+  for i in 0 1 2; do aim_x[${seen_name[i]#M0} - 1]=${seen_x[i]} aim_y[${seen_name[i]#M0} - 1]=${seen_y[i]}; done
+  while still_playing; do
+    score_now
+    if ((score >= most)); then say 'wait 0.5' && continue; fi
+    look Lever
+    [ -n "${seen_name[0]:-}" ] || continue
+    say "pointer down ${seen_x[0]} ${seen_y[0]}" "pointer up ${seen_x[0]} ${seen_y[0]}" 'wait 0.3'
+    still_playing || break
+    pick=0 best=-9
+    for k in 1 2 3 4 5; do
+      ask "show Base0$k"
+      [[ $reply =~ \"picture\":\"kind([0-9])\" ]] || continue
+      ((worth[BASH_REMATCH[1]] > best)) && best=${worth[BASH_REMATCH[1]]} pick=$k
+    done
+    for reel in 0 1 2; do
+      for ((frames = 0; frames < 120; frames++)); do
+        look "Base0$pick" "Stop0$((reel + 1))"
+        hit=""
+        for ((i = 0; i < ${#seen_name[@]}; i++)); do
+          [[ ${seen_name[i]} == Stop* ]] && hit=$i
+        done
+        [ -n "$hit" ] || break 2
+        for ((i = 0; i < ${#seen_name[@]}; i++)); do
+          # Just over the aim: met once the two frames of the press have passed.
+          ((seen_x[i] == aim_x[reel] && seen_y[i] >= aim_y[reel] - 125 && seen_y[i] <= aim_y[reel] - 15)) || continue
+          say "pointer down ${seen_x[hit]} ${seen_y[hit]}" "pointer up ${seen_x[hit]} ${seen_y[hit]}"
+          continue 3
+        done
+        say 'wait 0.0167'
+      done
+    done
+    say 'wait 0.1'
+  done
+}
+
+# Ramen 3: a bowl still on its belt (not yet taken, so fully drawn) is
+# carried to its own tray while that tray is at home: up off the belt, along
+# above the trays, then down onto it, never over the other tray. Bombs are
+# not touched.
+play_ramen03() {
+  local most=${1:-999} i tray_x ramen_x="" gohan_x="" x y home_r home_g tray_y path_y
+  # The trays' homes, and the way over them: along the roller.
+  look Ob_Ramen_Start Ob_Gohon_Start Roller
+  for i in 0 1 2; do
+    case ${seen_name[i]} in
+      Ob_Ramen_Start) home_r=${seen_x[i]} tray_y=${seen_y[i]} ;;
+      Ob_Gohon_Start) home_g=${seen_x[i]} ;;
+      Roller) path_y=${seen_y[i]} ;;
+    esac
+  done
+  while still_playing; do
+    score_now
+    ((score < most)) || { say 'wait 0.2'; continue; }
+    look Ob_Ramen Ob_Gohon "target_obj0"{1,2,3}"["{0..3}"]"
+    local -a names=("${seen_name[@]}") xs=("${seen_x[@]}") ys=("${seen_y[@]}")
+    tray_x=""
+    for ((i = 0; i < ${#names[@]}; i++)); do
+      case ${names[i]} in
+        Ob_Ramen) ((xs[i] == home_r)) && ramen_x=$home_r || ramen_x="" ;;
+        Ob_Gohon) ((xs[i] == home_g)) && gohan_x=$home_g || gohan_x="" ;;
+      esac
+    done
+    for ((i = 0; i < ${#names[@]}; i++)); do
+      [[ ${names[i]} == target* ]] && ((xs[i] > 120 && xs[i] < 960)) || continue
+      ask "show ${names[i]%[0-9]}[${names[i]: -1}]"
+      [[ $reply == *'"color":[1,1,1,1]'* ]] || continue
+      case $reply in
+        *'"picture":"item_ramen"'*) tray_x=$ramen_x ;;
+        *'"picture":"item_gohan"'*) tray_x=$gohan_x ;;
+      esac
+      x=${xs[i]} y=${ys[i]}
+      [ -z "$tray_x" ] || break
+    done
+    if [ -z "$tray_x" ]; then say 'wait 0.1' && continue; fi
+    say "pointer down $x $y" "pointer move $x $path_y" "pointer move $tray_x $path_y" \
+      "pointer move $tray_x $tray_y" "pointer up $tray_x $tray_y"
   done
 }

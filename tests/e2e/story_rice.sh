@@ -22,22 +22,23 @@ side_result=ResultScene side_select=SelectStageScene side_key=G0
 lows=("" "5 10 16 20" "10 20 25 30" "5 10 13 15" "30 50 80 120" "5 8 12 15")
 weights=(0 5 8 12 15)
 
-# Each stage opens the next and counts as cleared; the battle opens after the fifth.
-clear_stages BossImage_Pan CLEAR_G
-shot select_cleared
+# Each stage opens the next; the battle opens after the fifth.
+clear_stages 5 BossImage_Pan CLEAR_G
 
 # The slingshot and the stacking played again for the items the gauge lacks.
-play_again "5 12" "5 8" "5 5" "3 10" "3 5"
+play_again 100 5 "5 12" "5 8" "5 5" "3 10" "3 5"
 
 # The battle: every item won dragged from its frame onto the character,
 # spread around it, then OK; the look it keeps is the rice side's first.
-win_battle BossImage_Pan 20
+color_of BossImage_Pan
+[ "$color" = "$open" ] || fail "the battle is not open after five clears: $color"
+win_battle BossImage_Pan TransformScene 20
 expect 'get WIN_G' 'WIN_G=1'
 expect 'get CUSTOM_G' 'CUSTOM_G=1'
 [ -s "$dir/save/customize_g_1.png" ] || fail "the battle kept no look"
 
 # The ending, pages and the next view, and the title after it.
-ending_to TitleScene
+play_ending TitleScene
 expect 'get FIRST_WIN_GOHAN' 'FIRST_WIN_GOHAN=1'
 
 title_after_win

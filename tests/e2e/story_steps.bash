@@ -1,7 +1,8 @@
-# The steps every side's story takes, on top of story_driver.bash: a stage
-# played from its button to the result screen's back button, the items it
-# earned counted for the battle, the battle dressed with them, and the
-# ending tapped through. A story script names its side first:
+# The steps every side's story takes, on top of story_driver.bash: the way
+# to the noodle sides, a stage played from its button to the result screen's
+# back button, the items it earned counted for the battle, stages played
+# again for more, the battle won with them, and the ending tapped through.
+# A story script names its side first:
 #   side_button  the stage buttons' field (button N is element N - 1)
 #   side_scene   the stage scenes' name before the stage number
 #   side_player  the players' name before the stage number (story_*players)
@@ -93,39 +94,87 @@ dress_battle() {
   done
 }
 
-# play_ending: each page tapped on as it comes (a tap while a page changes
-# is not taken), then the next view's buttons as they come up, until the
-# ending hands over; the pages' sound effects heard in $pages.
+# play_ending SCENE: each page tapped on as it comes (a tap while a page
+# changes is not taken), with the sound of each of its five pages, then the
+# next view's buttons as they come up, until the ending hands over to SCENE.
 play_ending() {
-  local i
+  local i pages
   in_scene EndingScene || fail "the battle went to '$reply', not the ending"
   ask sounds
   for ((i = 0; i < 80; i++)); do
     in_scene EndingScene || break
     look NextBtn01 NextBtn02
     if [ -n "${seen_name[0]:-}" ]; then
+      # NextBtn01 leads on wherever it shows.
+      seen_index NextBtn01 || at=0
       shot "ending_next_$i"
-      say "tap ${seen_name[0]}" 'wait 0.5'
+      say "tap ${seen_name[at]}" 'wait 0.5'
     else
       say 'tap TapScreen' 'wait 0.5'
     fi
   done
   ask sounds
   pages=$(tr ',' '\n' <<<"${reply#sounds=}" | grep -E '^se:(3[7-9]|4[01])$' | tr '\n' ' ')
+  in_scene "$1" || fail "the ending led to '$reply', not $1"
+  [ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
 }
 
-# play_again "STAGE SCORE"...: one item a stage does not fill the gauge, so
-# stages are played again for items still missing, each stopped at its
-# band's score, until the gauge is full.
+# play_again GAUGE ITEMS "STAGE SCORE"...: one item a stage does not win the
+# battle, so stages are played again for items still missing, each stopped
+# at its band's score, until the gauge reaches GAUGE with ITEMS items or more.
 play_again() {
-  local again
+  local again need=$1 count=$2
+  shift 2
   for again in "$@"; do
-    ((gauge < 100)) || break
+    ((gauge < need || ${#owned[@]} < count)) || break
     set -- $again
     band_of "$1" "$2"
     [ -n "${owned[$1$item]:-}" ] || play "$1" "$2"
   done
-  ((gauge >= 100)) || fail "the items won fill only $gauge of the gauge"
+  ((gauge >= need && ${#owned[@]} >= count)) || fail "${#owned[@]} items won fill only $gauge of the gauge"
+}
+
+# clear_stages N OPPONENT CLEAR_KEY: a side's N stages cleared in
+# order; each opens the next, and the rival (OPPONENT) will not fight before
+# the last one is cleared.
+clear_stages() {
+  local s
+  for ((s = 1; s <= $1; s++)); do
+    if ((s < $1)); then
+      color_of "$side_button[$s]"
+      [ "$color" = "$dimmed" ] || fail "stage $((s + 1)) open before stage $s: $color"
+    fi
+    tap_to "$2" "$side_select"
+    play $s
+    expect "get $3" "$3=$s"
+  done
+  shot select_cleared
+}
+
+# win_battle OPPONENT SCENE ITEMS: the battle from the rival's picture, every
+# item won put on the character (ITEMS items in the battle), then OK.
+win_battle() {
+  tap_to "$1" "$2"
+  shot battle_rule
+  say 'tap StartButton' 'wait 0.1'
+  dress_battle "$3"
+  shot battle_dressed
+  color_of OKButton
+  [ "$color" = "$open" ] || fail "OK is not open with $placed items: $color"
+  say 'tap OKButton' 'wait 0.2'
+}
+
+# to_noodle_sides BUTTON...: from the launch on a save past the opening story,
+# the title's noodle button to the noodle side select, which must offer
+# the sides of these buttons and no other.
+to_noodle_sides() {
+  say 'wait 0.6'
+  in_scene TitleScene || fail "the launch went to '$reply'"
+  say 'wait 1.1'
+  tap_to After_MenButton ModeSelectScene_Ex
+  shot sides
+  look RamenBtn PastaBtn BossBtn
+  [ "${seen_name[*]}" = "$*" ] || fail "the noodle side select offers '${seen_name[*]}', not '$*'"
 }
 
 # first_launch: a new player's first minute: the splash, the opening story
@@ -165,47 +214,6 @@ title_after_win() {
   went_to ModeSelectScene_Ex "$reply" || fail "the noodle button led to '$reply'"
 }
 
-# win_battle OPPONENT ITEMS: the battle opened from the opponent's button on
-# the stage select, every item won put on (ITEMS in the side's row of
-# frames), then OK, which must be open for them.
-win_battle() {
-  color_of "$1"
-  [ "$color" = "$open" ] || fail "the battle is not open after five clears: $color"
-  tap_to "$1" TransformScene
-  shot battle_rule
-  say 'tap StartButton' 'wait 0.1'
-  dress_battle "$2"
-  shot battle_dressed
-  color_of OKButton
-  [ "$color" = "$open" ] || fail "OK is not open with $placed items: $color"
-  say 'tap OKButton' 'wait 0.2'
-}
-
-# clear_stages OPPONENT [COUNTER]: the side's five stages played in order,
-# each cleared; before each, the next stage and the battle (OPPONENT's
-# button) are still locked. COUNTER names the clear counter that must count
-# each clear.
-clear_stages() {
-  local s
-  for s in 1 2 3 4 5; do
-    if ((s < 5)); then
-      color_of "$side_button[$s]"
-      [ "$color" = "$dimmed" ] || fail "stage $((s + 1)) open before stage $s: $color"
-    fi
-    color_of "$1"
-    [ "$color" = "$dimmed" ] || fail "the battle open before stage $s: $color"
-    play $s
-    [ -z "${2:-}" ] || expect "get $2" "$2=$s"
-  done
-}
-
-# ending_to SCENE: the ending played through its five pages to SCENE.
-ending_to() {
-  play_ending
-  in_scene "$1" || fail "the ending led to '$reply', not $1"
-  [ "$pages" = "se:37 se:38 se:39 se:40 se:41 " ] || fail "the ending's pages played $pages"
-}
-
 # challenge_story SIDE OTHER OPPONENT LETTER LOOK FIRST_WIN: a returning
 # player's launch to the title, on the save of a player whose only first
 # win is SIDE's; the challenge side select with OTHER's side still locked,
@@ -224,15 +232,16 @@ challenge_story() {
   [ "$color" != "$open" ] || fail "$2 is open without that side's win"
   tap_to "$1" SelectStageScene
   shot select_challenge
-  clear_stages "$3" "OK_CLEAR_$4"
+  clear_stages 5 "$3" "OK_CLEAR_$4"
   expect "get CLEAR_$4" "CLEAR_$4=5"
-  shot select_cleared
   ((gauge == 100)) || fail "the five challenge items fill $gauge of the gauge"
-  win_battle "$3" 5
+  color_of "$3"
+  [ "$color" = "$open" ] || fail "the battle is not open after five clears: $color"
+  win_battle "$3" TransformScene 5
   expect "get CUSTOM_$4" "CUSTOM_$4=$5"
   local letter=${4,,}
   [ -s "$dir/save/customize_${letter}_$5.png" ] || fail "the battle kept no look"
-  ending_to TitleScene
+  play_ending TitleScene
   expect "get $6" "$6=1"
   expect "get SPECIAL_$4" "SPECIAL_$4=1"
 }

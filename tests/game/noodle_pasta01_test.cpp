@@ -155,6 +155,21 @@ TEST_F(Conveyor, TheLinesPassInFourSecondsAndRestThreeWithNewPictures) {
   EXPECT_EQ(M().target_obj01[0]->GetTid(), M().targetList01[0]);
 }
 
+TEST_F(Conveyor, RetryMidShotAndMidPassStartsAFreshPassFromRest) {
+  Run(1.5);
+  Deal(1, 4, 4);
+  M().Shot(1);
+  Run(0.3);
+  ASSERT_TRUE(Shown("Pan2"));
+  M().Retry();
+  EXPECT_EQ(M().score, 0);
+  EXPECT_TRUE(Shown("Pan1"));
+  EXPECT_FALSE(Shown("Pan2"));
+  EXPECT_EQ(LineX(1), MarkerX(M().Line01_Start));
+  Run(4.0 - 1.0 / 60);
+  EXPECT_NEAR(LineX(1), MarkerX(M().Line01_End), 20);
+}
+
 TEST_F(Conveyor, NoShotScoresOnceThePlayIsOver) {
   eng::log::Capture log;
   Run(60);

@@ -137,5 +137,23 @@ TEST_F(Chop, TheSweepGoesThereAndBackASecondEachWayAndAfterAStrikeFromItsStart) 
   EXPECT_TRUE(placed);
 }
 
+TEST_F(Chop, RetryDuringAStrikeTakesStrikesAgainFromTheStart) {
+  M().Shot(ExP02_Aim::kEdge);
+  Run(0.3);
+  ASSERT_TRUE(Shown("Pan2"));
+  M().Retry();
+  EXPECT_EQ(M().score, 0);
+  EXPECT_TRUE(M().isShotOK);
+  EXPECT_TRUE(Shown("Pan1"));
+  EXPECT_FALSE(Shown("Pan2"));
+  EXPECT_EQ(MarkerX(), X(M().move_start));
+  M().Shot(ExP02_Aim::kCentre);
+  EXPECT_EQ(M().score, 50);
+  // The cut-short strike resets nothing later on.
+  Run(0.75);
+  EXPECT_TRUE(M().isShotOK);
+  EXPECT_TRUE(Shown("Pan1"));
+}
+
 }  // namespace
 }  // namespace game

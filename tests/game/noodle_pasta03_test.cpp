@@ -140,5 +140,19 @@ TEST_F(Tree, TheCoverHidesTheTreeOnlyUntilPlay) {
   EXPECT_NE(Fruit(kMiddle).object().local_position().y, M().Apple_End->local_position().y);
 }
 
+TEST_F(Tree, RetryHangsEveryFruitAgainAndSwingsFromTheMiddle) {
+  Fruit(kLeft).Tap();
+  At(1.5);
+  ASSERT_TRUE(Fruit(kLeft).isWaiting);
+  M().Retry();
+  for (const auto& f : M().AppleObjs) {
+    EXPECT_TRUE(f->isTapOk);
+    EXPECT_FALSE(f->isWaiting);
+  }
+  EXPECT_EQ(PanX(), X(M().Pan_Start));
+  // The regrowth pending from before would change the ripe fruit's kind.
+  EXPECT_FALSE(Fruit(kLeft).is_invoking("Reborn"));
+}
+
 }  // namespace
 }  // namespace game
