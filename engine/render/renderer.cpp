@@ -190,7 +190,9 @@ void Renderer::render_frame(World& world) {
   if (frame_) SDL_SetRenderTarget(renderer_, frame_);
   Camera* camera = Camera::main(world);
   const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawColor(renderer_, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), 255);
+  // The background's alpha is kept, so a capture of a frame cleared to clear
+  // is transparent where nothing was drawn.
+  SDL_SetRenderDrawColor(renderer_, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), to_byte(bg.a));
   SDL_RenderClear(renderer_);
   if (camera) draw_sprites(world, *camera);
   // A layer may add or remove layers while it draws; walk a snapshot.

@@ -1,6 +1,7 @@
 #include "game/battle/BattleScreen.h"
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "game/battle/MovingObject.h"
 #include "game/battle/TransformBattle.h"
 
@@ -34,6 +35,10 @@ std::vector<Sprite> ItemSprites(std::span<const ItemEntry> items) {
 }
 
 eng::Object& BuildBattleScreen(eng::World& world, TransformBattle& m, const BattleArt& art) {
+  // Nothing of the battle lives in the world; the camera is here for its
+  // clear colour. While the look is taken the background is hidden, and a
+  // clear to transparent makes the look a clean cut-out of the character.
+  world.create("Main Camera").add<eng::Camera>().background = {0, 0, 0, 0};
   eng::Object& screen = MakeScreenRoot(world, "TransformCanvas");
   m.BackImg = &FullImage(screen, "BackImg", art.back);
 

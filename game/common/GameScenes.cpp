@@ -7,10 +7,10 @@
 #include "game/battle/TransformScene.h"
 #include "game/battle/TransformScene_Ex.h"
 #include "game/common/GameContext.h"
-#include "game/ending/EndingScene.h"
 #include "game/common/LongLivedObjects.h"
 #include "game/common/MainController.h"
 #include "game/common/Util.h"
+#include "game/ending/EndingScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/noodle/pasta/stage01/PanExStage01Scene.h"
 #include "game/noodle/pasta/stage02/PanExStage02Scene.h"
@@ -27,22 +27,22 @@
 #include "game/shell/modeselect/ModeSelectScene.h"
 #include "game/shell/modeselect/ModeSelectScene_Ex.h"
 #include "game/shell/opening/OpeningScene.h"
-#include "game/shell/splash/SplashManager.h"
+#include "game/shell/splash/SplashScene.h"
 #include "game/shell/style/StyleGallery.h"
 #include "game/shell/test/TestManager.h"
 #include "game/shell/title/TitleScene.h"
-#include "game/stages/rice/stage02/GohanStage02Scene.h"
-#include "game/stageselect/SelectStageScene.h"
-#include "game/stageselect/SelectStageScene_Ex.h"
 #include "game/stages/bread/stage01/PanStage01Scene.h"
-#include "game/stages/bread/stage03/PanStage03Scene.h"
 #include "game/stages/bread/stage02/PanStage02Scene.h"
-#include "game/stages/bread/stage05/PanStage05Scene.h"
+#include "game/stages/bread/stage03/PanStage03Scene.h"
 #include "game/stages/bread/stage04/PanStage04Scene.h"
+#include "game/stages/bread/stage05/PanStage05Scene.h"
 #include "game/stages/rice/stage01/GohanStage01Scene.h"
+#include "game/stages/rice/stage02/GohanStage02Scene.h"
 #include "game/stages/rice/stage03/GohanStage03Scene.h"
 #include "game/stages/rice/stage04/GohanStage04Scene.h"
 #include "game/stages/rice/stage05/GohanStage05Scene.h"
+#include "game/stageselect/SelectStageScene.h"
+#include "game/stageselect/SelectStageScene_Ex.h"
 
 namespace game {
 namespace {
@@ -61,7 +61,7 @@ void AddControllerScene(eng::World& world, const char* name, const char* control
 void Install(eng::World& world) {
   SetGameWorld(&world);
   if (auto* fields = world.service<eng::Fields>()) MainController::BindFields(*fields);
-  AddControllerScene<SplashManager>(world, Util::SCENE_SPLASH, "SplashManager");
+  world.scenes().add(Util::SCENE_SPLASH, BuildSplashScene);
   AddControllerScene<TestManager>(world, Util::SCENE_TEST, "TestManager");
   world.scenes().add(Util::SCENE_OPENNING, BuildOpeningScene);
   world.scenes().add(Util::SCENE_TITLE, BuildTitleScene);

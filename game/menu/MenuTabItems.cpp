@@ -19,7 +19,9 @@ namespace {
 constexpr int kColumns = 4;
 constexpr float kCell = 200, kCellGap = 28, kRow = 258;
 // Not yet owned: the item's own outline, filled dark, so the shape teases.
-constexpr eng::Color kLocked{0.34f, 0.26f, 0.22f, 0.45f};
+// The tint is near black: a lighter one let the light bread-side pictures
+// show through, faded but whole.
+constexpr eng::Color kLocked{0.12f, 0.08f, 0.06f, 0.55f};
 constexpr eng::Color kOwned{1, 1, 1, 1};
 constexpr eng::Color kInk{0x4A / 255.0f, 0x2A / 255.0f, 0x1A / 255.0f, 1};
 
@@ -122,7 +124,7 @@ void MenuTabItems::LoadItems() {
       picture.raycast_target = false;
       // The picture, not the dish behind it, carries the owned or locked look.
       picture.color = owned ? kOwned : kLocked;
-      const char* text = owned ? item.Name(lang) : "？？？";
+      const char* text = owned ? item.Name(lang) : "???";
       eng::UiText& name = Label(*parent, LabelName(isModeGohan, i),
                                 {x - 12, y + kCell - 2, kCell + 24, 52}, NameSize(text), kInk);
       name.text = text;

@@ -8,6 +8,7 @@
 #include "game/common/MainController.h"
 #include "game/shell/modeselect/SideSelectFoot.h"
 #include "game/shell/title/ScreenParts.h"
+#include "game/stageselect/StageNameLabel.h"
 #include "game/stageselect/StageSelectManager.h"
 #include "game/stageselect/StageSelectParts.h"
 
@@ -75,6 +76,11 @@ void BuildSide(eng::Object& screen, M& m, const SideArt& a) {
   (a.gohan ? m.SpecialGohanButton : m.SpecialPanButton) =
       &ButtonImage(layer, a.gohan ? "SpecialGohanButton" : "SpecialPanButton", {40, 600, 560, 150},
                    LoadLocalizedSprite(kFolder, "btn_special_" + side), m, a.special_op);
+  eng::UiImage& lock = Image(layer, a.gohan ? "SpecialGohanLock" : "SpecialPanLock",
+                             {50, 746, 540, 48}, LoadLocalizedSprite(kFolder, "special_lock"));
+  lock.raycast_target = false;
+  lock.object().set_active(false);
+  (a.gohan ? m.SpecialGohanLock : m.SpecialPanLock) = eng::Ref<eng::Object>(&lock.object());
 
   auto& buttons = a.gohan ? m.gohan_stageButtons : m.pan_stageButtons;
   auto& marks = a.gohan ? m.StageBtnObjs_Gohan_Clear : m.StageBtnObjs_Pan_Clear;
@@ -91,11 +97,18 @@ void BuildSide(eng::Object& screen, M& m, const SideArt& a) {
       if (M* manager = ref.get()) manager->PushStageSelectButton(stage);
     });
     buttons[i] = &button;
+    if (!japanese) {
+      eng::UiImage& label =
+          Image(button.object(), P::Indexed(a.buttons, i) + "Name", {334, 28, 440, 84},
+                LoadLocalizedSprite(kFolder, "name_" + side + "_" + std::to_string(stage)));
+      label.raycast_target = false;
+      label.object().add<StageNameLabel>();
+    }
   }
   // The stamps sit on top of the buttons, so a dimmed button leaves them bright.
   for (int i = 0; i < M::kStages; ++i) {
-    eng::UiImage& mark =
-        Image(layer, P::Indexed(a.marks, i), {880, 795.0f + 160 * i, 150, 150}, Picture("clear_mark"));
+    eng::UiImage& mark = Image(layer, P::Indexed(a.marks, i), {880, 795.0f + 160 * i, 150, 150},
+                               Picture("clear_mark"));
     mark.raycast_target = false;
     mark.object().set_active(false);
     marks[i] = eng::Ref<eng::Object>(&mark.object());

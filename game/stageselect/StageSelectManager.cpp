@@ -108,7 +108,8 @@ void StageSelectManager::ShowOpponent(bool gohan) {
 void StageSelectManager::ShowLocks() {
   // The special breakfast waits for all five stages, like the battle.
   P::SetColor(M::ismodegohan ? SpecialGohanButton : SpecialPanButton,
-           clearStageNo > 4 ? P::kOpen : P::kDimmed);
+              clearStageNo > 4 ? P::kOpen : P::kDimmed);
+  SetActive(M::ismodegohan ? SpecialGohanLock : SpecialPanLock, clearStageNo <= 4);
   P::SetColor(ModeGohanButton, SideOpen(true) ? P::kOpen : P::kDimmed);
   P::SetColor(ModePanButton, SideOpen(false) ? P::kOpen : P::kDimmed);
 }

@@ -55,6 +55,9 @@ class StageSelectManager : public eng::Behaviour {
 
   // The special breakfast and the side switch of each layer.
   eng::Ref<eng::UiImage> SpecialGohanButton, SpecialPanButton;
+  // Our own line under each side's special breakfast: what opens it, shown
+  // while it is locked.
+  eng::Ref<eng::Object> SpecialGohanLock, SpecialPanLock;
   eng::Ref<eng::UiImage> ModePanButton, ModeGohanButton;
 
   int clearStageNo = 1;

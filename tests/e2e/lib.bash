@@ -5,6 +5,10 @@ game="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Fields of a `show` line.
+picture() { sed -n 's/.*"picture":"\([^"]*\)".*/\1/p' <<<"$1"; }
+text() { sed -n 's/.*"text":"\([^"]*\)".*/\1/p' <<<"$1"; }
+active() { sed -n 's/.*"active":\([a-z]*\).*/\1/p' <<<"$1"; }
 # Loaded, or asked for by name while that screen is still to be built
 # (the log of the last run is in $dir/err).
 went_to() { grep -qx "scene=$1" <<<"$2" || grep -q "scene '$1' does not exist" "$dir/err"; }

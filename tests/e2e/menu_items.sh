@@ -18,7 +18,7 @@ out=$(printf '%s\n' 'set G03_Item_2 1' 'field ismodegohan true' 'load MenuScene'
 [ "$(color "$(sed -n 1p <<<"$out")")" = "1,1,1,1" ] || fail "owned cell not white: $out"
 [ "$(color "$(sed -n 2p <<<"$out")")" != "1,1,1,1" ] || fail "locked cell white: $out"
 [ "$(text "$(sed -n 3p <<<"$out")")" = "めざし" ] || fail "owned name: $out"
-[ "$(text "$(sed -n 4p <<<"$out")")" = "？？？" ] || fail "locked name: $out"
+[ "$(text "$(sed -n 4p <<<"$out")")" = "???" ] || fail "locked name: $out"
 grep -q '"picture":"icon_pan"' <<<"$(sed -n 5p <<<"$out")" || fail "switch shows the other side: $out"
 [ "$(color "$(sed -n 6p <<<"$out")")" != "1,1,1,1" ] || fail "a rice item owned on bread: $out"
 # The second press came while the bread grid filled: bread stays, one sound.

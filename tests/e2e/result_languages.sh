@@ -4,9 +4,6 @@
 # says the score reached and the one needed, and the continue is offered only
 # after a game over.
 source "$(dirname "$0")/lib.bash"
-picture() { sed -n 's/.*"picture":"\([^"]*\)".*/\1/p' <<<"$1"; }
-text() { sed -n 's/.*"text":"\([^"]*\)".*/\1/p' <<<"$1"; }
-active() { sed -n 's/.*"active":\([a-z]*\).*/\1/p' <<<"$1"; }
 
 # Rice stage 1 ends at 3 (a game over, 5 clears) or at 8 (a clear).
 window() {

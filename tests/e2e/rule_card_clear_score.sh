@@ -2,7 +2,6 @@
 # Every rule card of the ten main stages says, in the device's language, the
 # score that clears the stage: the same threshold the result screen judges by.
 source "$(dirname "$0")/lib.bash"
-picture() { sed -n 's/.*"picture":"\([^"]*\)".*/\1/p' <<<"$1"; }
 
 stages=(GohanStage01:5 GohanStage02:10 GohanStage03:5 GohanStage04:30 GohanStage05:5
   PanStage01:100 PanStage02:20 PanStage03:3 PanStage04:5 PanStage05:1)

@@ -3,8 +3,6 @@
 # through the banner they read 0 and 60 (a continue's score when it carries
 # one), and the closing seconds are counted large in the middle.
 source "$(dirname "$0")/lib.bash"
-text() { sed -n 's/.*"text":"\([^"]*\)".*/\1/p' <<<"$1"; }
-active() { sed -n 's/.*"active":\([a-z]*\).*/\1/p' <<<"$1"; }
 
 for case in "false 0 0" "true 7 7"; do
   read -r carried score want <<<"$case"

@@ -3,8 +3,6 @@
 # challenge and noodle buttons carry a padlock and one line in the device's
 # language on what opens them; a single win on either side takes both away.
 source "$(dirname "$0")/lib.bash"
-picture() { sed -n 's/.*"picture":"\([^"]*\)".*/\1/p' <<<"$1"; }
-active() { sed -n 's/.*"active":\([a-z]*\).*/\1/p' <<<"$1"; }
 
 title() {
   "$game" --headless --script - --data-dir "$dir/$1-$2" --lang "$1" 2>"$dir/err" <<EOF_SCRIPT

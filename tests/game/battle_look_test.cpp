@@ -99,6 +99,18 @@ TEST_F(BattleLook, ATallScreenKeepsTheSameLookAsASixteenByNineOne) {
   EXPECT_NE(wide.at(320, 300), wide.at(0, 0));
 }
 
+TEST_F(BattleLook, TheLookIsACutOutOfTheCharacter) {
+  // The background is hidden for the capture: where nothing was drawn the
+  // look is clear, so it sits on any page without a box around it.
+  MainController::ismodegohan = true;
+  RiceBattle(1080, 1920);
+  const eng::Image look = Look("customize_g_1.png");
+  ASSERT_EQ(look.width, 640);
+  for (auto [x, y] : {std::pair{0, 0}, {639, 0}, {0, 599}, {639, 599}})
+    EXPECT_EQ(look.at(x, y).a, 0) << x << "," << y;
+  EXPECT_EQ(look.at(320, 300).a, 255);
+}
+
 TEST_F(BattleLook, AWideScreenShowsBarsBesideTheSameLook) {
   // 2160x1920: the screen sits in the middle with 540-pixel bars on each
   // side, and the rectangle is as large as the area asks.

@@ -132,7 +132,7 @@ TEST_F(Menu, OwnedItemsShowTheirNameLockedOnesDoNot) {
     return world().find(MenuTabItems::LabelName(true, i))->get<eng::UiText>()->text;
   };
   EXPECT_EQ(label(9), ItemCatalogue::Item(true, 3, 2)->Name(Lang::J));
-  EXPECT_EQ(label(8), "？？？");
+  EXPECT_EQ(label(8), "???");
 }
 
 TEST_F(Menu, ASecondSideSwitchWhileTheGridLoadsIsIgnored) {

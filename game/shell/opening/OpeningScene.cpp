@@ -6,6 +6,7 @@
 #include "game/common/LongLivedObjects.h"
 #include "game/shell/opening/FadeController.h"
 #include "game/shell/opening/OpeningManager.h"
+#include "game/shell/opening/TapCue.h"
 #include "game/shell/title/ScreenParts.h"
 
 namespace game {
@@ -56,6 +57,14 @@ void BuildOpeningScene(eng::World& world) {
   Caption("text03", m.Op03_J, m.Op03_E, m.Op03_K, m.Op03_S, m.Op03_T);
   m.Op04 = &Image(screen, "Op04", {60, 260, 960, 260}, nullptr);
   Caption("text04", m.Op04_J, m.Op04_E, m.Op04_K, m.Op04_S, m.Op04_T);
+
+  eng::UiImage& cue =
+      Image(screen, "TapCue", {400, 1652, 280, 100}, LoadLocalizedSprite("Opening", "tap_cue"));
+  cue.raycast_target = false;
+  cue.object().set_active(false);
+  TapCue& beat = screen.add<TapCue>();
+  beat.story = eng::Ref<OpeningManager>(&m);
+  beat.cue = eng::Ref<eng::UiImage>(&cue);
 
   // Over everything: the whole screen is one tap target, seen by nobody.
   eng::UiImage& tap = ButtonImage(screen, "TapScreen", {0, 0, 1080, 1920}, nullptr, m, "TapScreen");

@@ -206,6 +206,11 @@ void GameManager::AddScore(int points, std::optional<eng::Vec2> where) {
   PopPoints(points, where);
 }
 
+std::optional<eng::Vec2> GameManager::PlaceOf(const eng::Ref<eng::Object>& o) {
+  if (const eng::Object* object = o.get()) return object->position();
+  return std::nullopt;
+}
+
 void GameManager::PopPoints(int points, std::optional<eng::Vec2> where) {
   eng::Object* ui = CanvasUI.get();
   if (!ui || points == 0) return;

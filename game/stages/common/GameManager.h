@@ -113,6 +113,9 @@ class GameManager : public eng::Behaviour {
   // The points rise as "+N" from `where` (a place in the world) when the
   // stage knows it, else from the score plate.
   void AddScore(int points, std::optional<eng::Vec2> where = std::nullopt);
+  // Where an object of the world stands, when it still does: the place the
+  // points rise from.
+  static std::optional<eng::Vec2> PlaceOf(const eng::Ref<eng::Object>& o);
   // The rising "+N" / "−N" alone, for a stage that sets the score itself.
   void PopPoints(int points, std::optional<eng::Vec2> where = std::nullopt);
   // Sets the lives and hides the icons above them.

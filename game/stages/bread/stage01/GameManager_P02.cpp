@@ -49,7 +49,7 @@ void GameManager_P02::BaconJump() {
 void GameManager_P02::GetFloat(int sc) {
   if (!IsPlaying()) return;
   PlaySE(23);
-  AddScore(sc);
+  AddScore(sc, PlaceOf(player));
 }
 
 void GameManager_P02::HitTaraco() {
@@ -58,7 +58,7 @@ void GameManager_P02::HitTaraco() {
   const int before = Score;
   Score = std::max(0, eng::saturating_add(Score, -kTaracoPenalty));
   // What was really taken: a score under 50 loses only what it had.
-  PopPoints(Score - before);
+  PopPoints(Score - before, PlaceOf(player));
 }
 
 void GameManager_P02::HitBomb() {

@@ -67,13 +67,13 @@ void GameManager_P03::SukaCatch() {
 void GameManager_P03::CatchBall() {
   if (!IsPlaying()) return;
   PlaySE(kCatchSound);
-  AddScore(1);
+  AddScore(1, PlaceOf(player));
 }
 
 void GameManager_P03::FailBall() {
   if (!IsPlaying()) return;
   PlaySE(kMissSound);
-  if (Score > 0) AddScore(-1);
+  if (Score > 0) AddScore(-1, PlaceOf(player));
 }
 
 void GameManager_P03::HitApple() {

@@ -60,8 +60,7 @@ void GameManager_G05::GetOcha() {
   if (!IsPlaying()) return;
   PlaySE(kGetOchaSound);
   // The tea is caught in the bowl: the point rises from there.
-  const eng::Object* bowl = player.get();
-  AddScore(1, bowl ? std::optional<eng::Vec2>(bowl->position()) : std::nullopt);
+  AddScore(1, PlaceOf(player));
 }
 
 void GameManager_G05::HitOkazu() {

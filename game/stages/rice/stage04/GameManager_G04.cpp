@@ -98,13 +98,13 @@ void GameManager_G04::TaracoJump() {
 void GameManager_G04::GetTamago() {
   if (!IsPlaying()) return;
   PlaySE(kTamagoSound);
-  AddScore(kTamagoPoints);
+  AddScore(kTamagoPoints, PlaceOf(player));
 }
 
 void GameManager_G04::RideGohan() {
   if (!IsPlaying()) return;
   PlaySE(kGohanSound);
-  AddScore(kGohanPoints);
+  AddScore(kGohanPoints, PlaceOf(player));
 }
 
 void GameManager_G04::HitObj() {
@@ -120,7 +120,7 @@ void GameManager_G04::FrameOut() {
 }
 
 void GameManager_G04::JumpOK() {
-  AddScore(kPassPoints);
+  AddScore(kPassPoints, PlaceOf(player));
 }
 
 }  // namespace game
