@@ -264,6 +264,7 @@ bool rescue_journal(const fs::path& file) {
   }
   return true;
 }
+
 }  // namespace
 
 SaveStore::SaveStore(sqlite3* db, bool in_memory) : db_(db), in_memory_(in_memory) {}

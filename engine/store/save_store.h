@@ -19,7 +19,9 @@ namespace eng {
 class SaveStore {
  public:
   // Opens (or creates) save.db in the folder. A damaged file is moved aside,
-  // never deleted, and the store starts empty. When no file can be used (no
+  // never deleted, and the store starts empty; so is a write-ahead log found
+  // without its save, which is then played back into a new save when it
+  // holds a whole one. When no file can be used (no
   // folder, or a save that is locked, read-only or unreadable for now, which is
   // left untouched) the store lives in memory for this run.
   static std::unique_ptr<SaveStore> open(const std::filesystem::path& folder);

@@ -13,7 +13,7 @@ play() {
   shift 3
   {
     for i in 1 2 3 4 5; do printf 'set %s_%s %s\nget %s_%s\n' "$tag" "$i" "$i" "$tag" "$i"; done
-    [ "$other" = none ] || for _ in $(seq 1 600); do [ -e "$dir/$other.rc" ] && break; sleep 0.05; done
+    [ "$other" = none ] || for _ in $(seq 1 2400); do [ -e "$dir/$other.rc" ] && break; sleep 0.05; done
   } | {
     "$game" --headless --script - --data-dir "$folder" "$@" >"$dir/$tag.out" 2>"$dir/$tag.err"
     echo $? >"$dir/$tag.rc"

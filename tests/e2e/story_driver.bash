@@ -68,3 +68,13 @@ color_of() {
   [[ $reply =~ \"color\":(\[[^]]*\]) ]] || fail "$1 has no colour: $reply"
   color=${BASH_REMATCH[1]}
 }
+# picture_of NAME: the name of the picture it shows in $picture, without
+# its folder (empty when it shows none).
+picture_of() {
+  ask "show $1"
+  picture=""
+  [[ $reply =~ \"picture\":\"([^\"]*)\" ]] && picture=${BASH_REMATCH[1]##*/}
+  return 0
+}
+# frames_s N: N frames as seconds for `wait`, in $secs.
+frames_s() { printf -v secs '%d.%04d' $(($1 / 60)) $(($1 % 60 * 10000 / 60)); }

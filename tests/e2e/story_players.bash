@@ -3,9 +3,6 @@
 # stage hands over. Everything is in whole screen pixels (y down, 192 px a
 # world unit); speeds are per frame of 1/60 s.
 
-# frames_s N: N frames as seconds for `wait`, in $secs.
-frames_s() { printf -v secs '%d.%04d' $(($1 / 60)) $(($1 % 60 * 10000 / 60)); }
-
 # Rice stage 1: the bowl (at y 499, 9.6 px a frame) goes to the next cup of
 # tea it can reach and keeps clear of the side dishes (4 px a frame upward).
 # It looks every quarter of a second and holds a button for just the frames

@@ -13,22 +13,7 @@ source "$(dirname "$0")/story_steps.bash"
 
 open_game 5
 
-# First launch: the splash, then the opening story, one tap a page.
-say 'wait 0.6'
-in_scene OpeningScene || fail "the first launch went to '$reply'"
-shot opening
-for page in 1 2 3 4 5 6; do say 'wait 1.05' 'tap TapScreen' 'wait 1.0'; done
-say 'wait 0.1'
-in_scene TitleScene || fail "the opening story ended in '$reply'"
-
-# The title: the welcome pop-up closed, challenge and noodle still locked.
-say 'wait 1.1'
-shot title_first
-say 'tap ClosePopButton'
-for button in After_OmakeButton After_MenButton; do
-  color_of $button
-  [ "$color" = "$dimmed" ] || fail "$button is open before any win: $color"
-done
+first_launch
 tap_to After_ModeGohanButton SelectStageScene
 
 # The rice side: its stages, result, stage select, score bands and weights.
@@ -38,17 +23,7 @@ lows=("" "5 10 16 20" "10 20 25 30" "5 10 13 15" "30 50 80 120" "5 8 12 15")
 weights=(0 5 8 12 15)
 
 # Each stage opens the next; the battle opens after the fifth.
-for s in 1 2 3 4 5; do
-  if ((s < 5)); then
-    color_of "gohan_stageButtons[$s]"
-    [ "$color" = "$dimmed" ] || fail "stage $((s + 1)) open before stage $s: $color"
-  fi
-  color_of BossImage_Pan
-  [ "$color" = "$dimmed" ] || fail "the battle open before stage $s: $color"
-  play $s
-done
-expect 'get CLEAR_G' 'CLEAR_G=5'
-shot select_cleared
+clear_stages 5 BossImage_Pan CLEAR_G
 
 # The slingshot and the stacking played again for the items the gauge lacks.
 play_again 100 5 "5 12" "5 8" "5 5" "3 10" "3 5"
@@ -66,17 +41,6 @@ expect 'get CUSTOM_G' 'CUSTOM_G=1'
 play_ending TitleScene
 expect 'get FIRST_WIN_GOHAN' 'FIRST_WIN_GOHAN=1'
 
-# Back on the title, the first win has opened challenge and noodle mode.
-say 'wait 0.5'
-shot title_after
-for button in After_OmakeButton After_MenButton; do
-  color_of $button
-  [ "$color" = "$open" ] || fail "$button is still locked after the win: $color"
-done
-tap_to After_OmakeButton ModeSelectScene
-tap_to BackButton TitleScene
-say 'tap After_MenButton' 'wait 0.1'
-ask scene
-went_to ModeSelectScene_Ex "$reply" || fail "the noodle button led to '$reply'"
+title_after_win
 close_game
 echo "rice story: ok"

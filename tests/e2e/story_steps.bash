@@ -7,9 +7,10 @@
 #   side_scene   the stage scenes' name before the stage number
 #   side_player  the players' name before the stage number (story_*players)
 #   side_result, side_select  the result screen and the stage select
-#   side_key     the item keys' start, before "N_Item_K"
+#   side_key     the item keys' start, before "N_Item_K" (or "N_Item")
+#   side_items   items a stage has (4; challenge mode 1, keyed "N_Item")
 #   lows         per stage, the lowest score of items 1 to 4 (1's is the clear)
-#   weights      what items 1 to 4 weigh in the battle's gauge
+#   weights      what items 1 to 4 (or the one) weigh in the battle's gauge
 # STORY_SHOTS=DIR keeps a screenshot of each screen on the way.
 
 shot() { [ -z "${STORY_SHOTS:-}" ] || say "screenshot $STORY_SHOTS/$1.png"; }
@@ -21,12 +22,18 @@ tap_to() {
   in_scene "$2" || fail "$1 led to '$reply', not $2"
 }
 
+# item_key STAGE ITEM: the save key that records the item, in $key.
+item_key() {
+  key=$side_key${1}_Item
+  ((${side_items:-4} == 1)) || key+=_$2
+}
+
 # band_of STAGE SCORE: the item that score earns in $item (0: no clear).
 band_of() {
   local -a low=(${lows[$1]})
   local k
   item=0
-  for k in 0 1 2 3; do ((${2} >= low[k])) && item=$((k + 1)); done
+  for k in "${!low[@]}"; do ((${2} >= low[k])) && item=$((k + 1)); done
   return 0
 }
 declare -A owned=()
@@ -49,7 +56,8 @@ play() {
   [[ $score =~ ^[0-9]+$ ]] || fail "stage $s shows no score: '$score'"
   band_of "$s" "$((10#$score))"
   ((item > 0)) || fail "stage $s not cleared: $score"
-  expect "get $side_key${s}_Item_$item" "$side_key${s}_Item_$item=1"
+  item_key "$s" "$item"
+  expect "get $key" "$key=1"
   text_of ItemText
   [ -n "$text" ] || fail "stage $s's clear names no item"
   local name=$text
@@ -75,10 +83,10 @@ dress_battle() {
   local -a frame_x=("${seen_x[@]}") frame_y=("${seen_y[@]}")
   local spots_x=(370 540 710 340 740 370 540 710 450 630)
   local spots_y=(750 720 750 920 920 1090 1120 1090 920 920)
-  local page=0 id f
+  local page=0 id f per=${side_items:-4}
   placed=0
   for ((id = 0; id < $1; id++)); do
-    [ -n "${owned[$((id / 4 + 1))$((id % 4 + 1))]:-}" ] || continue
+    [ -n "${owned[$((id / per + 1))$((id % per + 1))]:-}" ] || continue
     while ((id > page + 4)); do say 'tap RightButton'; page=$((page + 1)); done
     f=$((id - page))
     say "drag ${frames[f]} $((spots_x[placed] - frame_x[f])) $((spots_y[placed] - frame_y[f])) 0.3"
@@ -126,7 +134,7 @@ play_again() {
   ((gauge >= need && ${#owned[@]} >= count)) || fail "${#owned[@]} items won fill only $gauge of the gauge"
 }
 
-# clear_stages N OPPONENT CLEAR_KEY: a noodle side's N stages cleared in
+# clear_stages N OPPONENT CLEAR_KEY: a side's N stages cleared in
 # order; each opens the next, and the rival (OPPONENT) will not fight before
 # the last one is cleared.
 clear_stages() {
@@ -167,4 +175,73 @@ to_noodle_sides() {
   shot sides
   look RamenBtn PastaBtn BossBtn
   [ "${seen_name[*]}" = "$*" ] || fail "the noodle side select offers '${seen_name[*]}', not '$*'"
+}
+
+# first_launch: a new player's first minute: the splash, the opening story
+# tapped through a page at a time, and the title with its welcome pop-up
+# closed and challenge and noodle mode still locked.
+first_launch() {
+  local page button
+  say 'wait 0.6'
+  in_scene OpeningScene || fail "the first launch went to '$reply'"
+  shot opening
+  for page in 1 2 3 4 5 6; do say 'wait 1.05' 'tap TapScreen' 'wait 1.0'; done
+  say 'wait 0.1'
+  in_scene TitleScene || fail "the opening story ended in '$reply'"
+  say 'wait 1.1'
+  shot title_first
+  say 'tap ClosePopButton'
+  for button in After_OmakeButton After_MenButton; do
+    color_of $button
+    [ "$color" = "$dimmed" ] || fail "$button is open before any win: $color"
+  done
+}
+
+# title_after_win: back on the title, a side's first win has opened
+# challenge and noodle mode, and both buttons lead there.
+title_after_win() {
+  local button
+  say 'wait 0.5'
+  shot title_after
+  for button in After_OmakeButton After_MenButton; do
+    color_of $button
+    [ "$color" = "$open" ] || fail "$button is still locked after the win: $color"
+  done
+  tap_to After_OmakeButton ModeSelectScene
+  tap_to BackButton TitleScene
+  say 'tap After_MenButton' 'wait 0.1'
+  ask scene
+  went_to ModeSelectScene_Ex "$reply" || fail "the noodle button led to '$reply'"
+}
+
+# challenge_story SIDE OTHER OPPONENT LETTER LOOK FIRST_WIN: a returning
+# player's launch to the title, on the save of a player whose only first
+# win is SIDE's; the challenge side select with OTHER's side still locked,
+# SIDE's five harder stages cleared (each clear counted by "OK_CLEAR_"
+# LETTER, the main counter "CLEAR_" LETTER left as it was), the battle won
+# with their five items, which keeps the side's look number LOOK, and the
+# ending back to the title, the challenge's first win kept in FIRST_WIN and
+# the side's special breakfast ("SPECIAL_" LETTER) opened.
+challenge_story() {
+  say 'wait 0.6'
+  in_scene TitleScene || fail "the launch went to '$reply'"
+  say 'wait 1.1'
+  tap_to After_OmakeButton ModeSelectScene
+  shot sides
+  color_of "$2"
+  [ "$color" != "$open" ] || fail "$2 is open without that side's win"
+  tap_to "$1" SelectStageScene
+  shot select_challenge
+  clear_stages 5 "$3" "OK_CLEAR_$4"
+  expect "get CLEAR_$4" "CLEAR_$4=5"
+  ((gauge == 100)) || fail "the five challenge items fill $gauge of the gauge"
+  color_of "$3"
+  [ "$color" = "$open" ] || fail "the battle is not open after five clears: $color"
+  win_battle "$3" TransformScene 5
+  expect "get CUSTOM_$4" "CUSTOM_$4=$5"
+  local letter=${4,,}
+  [ -s "$dir/save/customize_${letter}_$5.png" ] || fail "the battle kept no look"
+  play_ending TitleScene
+  expect "get $6" "$6=1"
+  expect "get SPECIAL_$4" "SPECIAL_$4=1"
 }
