@@ -40,11 +40,17 @@ at() {
     'BEGIN { printf "%d %d", (W - 1080 * s) / 2 + x * s, (H - 1920 * s) / 2 + y * s }'
 }
 click() { xdotool mousemove --window "$wid" $(at "$1" "$2") click 1; }
-sleep 1.5                          # the splash hands over to the title
+# The recording is written as the game plays, so it says when a screen is
+# up (or a screenshot taken) however slowly a loaded machine runs.
+await() {
+  for _ in $(seq 600); do grep -q "^$1" "$dir/play.gps" 2>/dev/null && { sleep 0.5; return 0; }; sleep 0.1; done
+  echo "never saw '$1'" >&2; kill -9 $pid; exit 1
+}
+await '# scene TitleScene'
 click 290 1215                     # rice
-sleep 1
+await '# scene SelectStageScene'
 click 540 870                      # stage 1
-sleep 1
+await '# scene GohanStage01'
 click 540 960                      # the rule card
 sleep 3.5
 # A drag across the table, a press held, a tap shorter than a frame.
@@ -64,7 +70,7 @@ if [ "$mode" = kill ]; then
   kill -KILL $pid
 else
   xdotool key F12
-  sleep 0.5
+  await 'screenshot '
   kill -TERM $pid
 fi
 wait $pid
