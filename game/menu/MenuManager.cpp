@@ -86,8 +86,12 @@ void MenuManager::start() {
 
 void MenuManager::ShowSide() {
   SetPicture(BackGround, isModeGohan ? Back_gohan : Back_pan);
-  // The switch shows the side it switches to.
+  // The switch shows the side it switches to, and names it.
   SetPicture(ChangeButton, isModeGohan ? icon_pan : icon_gohan);
+  if (eng::UiText* label = ChangeLabel.get()) {
+    label->text = isModeGohan ? PickLang<std::string>("パン", "BREAD", "빵", "面包", "麵包")
+                              : PickLang<std::string>("ごはん", "RICE", "밥", "米饭", "米飯");
+  }
 }
 
 void MenuManager::MenuInit() {

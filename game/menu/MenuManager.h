@@ -34,6 +34,8 @@ class MenuManager : public eng::Behaviour {
 
   // Scene objects, filled by the scene's builder.
   eng::Ref<eng::UiImage> ChangeButton;
+  // Our own: the name of the side the switch leads to, under it.
+  eng::Ref<eng::UiText> ChangeLabel;
   bool isRewardPlaying = false;
   int hint_type = 0;
   eng::Ref<eng::UiImage> BackGround;

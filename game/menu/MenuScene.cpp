@@ -64,6 +64,8 @@ eng::Object& BuildFrame(eng::World& world, MenuManager& m, const char* second_ta
   m.icon_pan = Picture("icon_pan");
   m.ChangeButton =
       &ButtonImage(ui, "ChangeButton", {880, 40, 170, 170}, m.icon_pan, m, "ChangeType");
+  m.ChangeLabel = &Label(ui, "ChangeLabel", {860, 200, 210, 40}, 32, kInk);
+  m.ChangeLabel->bold = true;
 
   LoadFive("tab_items", m.TabName_I_J, m.TabName_I_E, m.TabName_I_K, m.TabName_I_S, m.TabName_I_T);
   LoadFive(second_tab, m.TabName_C_J, m.TabName_C_E, m.TabName_C_K, m.TabName_C_S, m.TabName_C_T);
