@@ -58,7 +58,7 @@ void GameManager_P02::HitTaraco() {
   const int before = Score;
   Score = std::max(0, eng::saturating_add(Score, -kTaracoPenalty));
   // What was really taken: a score under 50 loses only what it had.
-  PopPoints(Score - before, PlaceOf(player));
+  PopPoints(eng::saturating_difference(Score, before), PlaceOf(player));
 }
 
 void GameManager_P02::HitBomb() {
