@@ -2,10 +2,12 @@
 // kept as a console script when the player asked for it.
 #include <SDL.h>
 
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "app/frame_timings.h"
 #include "app/runtime.h"
 #include "engine/automation/play_recorder.h"
 #include "engine/core/log.h"
@@ -63,14 +65,18 @@ int Runtime::run_window() {
   }
   eng::PlayRecorder recorder;
   if (options_.record && !recorder.open(*options_.record, replay_header())) return 1;
+  FrameTimings timings;
+  if (options_.timings && !timings.open(*options_.timings)) return 1;
 
   SDL_Window* window = world_->service<eng::Renderer>()->window();
   auto* input = world_->service<eng::Input>();
   auto* render = world_->service<eng::RenderSystem>();
+  auto* renderer = world_->service<eng::Renderer>();
   bool running = true;
   auto handle = [&](const SDL_Event& e) {
     if (e.type == SDL_QUIT) running = false;
     lifecycle_->handle(e);
+    renderer->handle_window_event(e);
     if (eng::handle_fullscreen_keys(window, e)) return;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
       recorder.comment("window " + std::to_string(e.window.data1) + "x" +
@@ -106,14 +112,20 @@ int Runtime::run_window() {
     behind += std::min(kLongestGap, static_cast<double>(now - last) / freq);
     last = now;
     if (behind < kFrame) {
-      SDL_Delay(1);
+      // Asleep until the next frame of game time is due or the player does
+      // something; a frame that changes nothing draws nothing, so an idle
+      // screen costs one short wake per frame.
+      const int ms = static_cast<int>(std::ceil((kFrame - behind) * 1000));
+      if (SDL_Event e; SDL_WaitEventTimeout(&e, ms)) handle(e);
       continue;
     }
+    timings.begin(world_->scene_name());
     for (; behind >= kFrame; behind -= kFrame) {
       render->set_showing(behind < 2 * kFrame);
       world_->frame(kFrame);
       if (input) recorder.after_frame(*world_, *input);
     }
+    timings.end(world_->scene_name(), renderer->draw_calls() > 0);
   }
   SDL_Quit();
   return 0;

@@ -40,6 +40,9 @@ void error(std::string_view line) {
 void warning(std::string_view line) {
   emit("[warning] ", line);
 }
+void info(std::string_view line) {
+  emit("[info] ", line);
+}
 void debug(std::string_view line) {
   if (g_debug) emit("", line);
 }

@@ -2,13 +2,24 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 namespace eng {
+namespace {
+
+uint64_t next_serial() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
 
 Picture::Picture(std::string name_, SDL_Texture* texture, int width_, int height_,
                  std::weak_ptr<const void> renderer_alive, SDL_Surface* pixels)
     : name(std::move(name_)),
       width(width_),
       height(height_),
+      serial(next_serial()),
       texture_(texture),
       pixels_(pixels),
       renderer_alive_(std::move(renderer_alive)) {}
@@ -18,6 +29,7 @@ Picture::Picture(std::string name_, int width_, int height_,
     : name(std::move(name_)),
       width(width_),
       height(height_),
+      serial(next_serial()),
       make_(std::move(make)),
       renderer_alive_(std::move(renderer_alive)) {}
 

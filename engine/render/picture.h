@@ -1,5 +1,6 @@
 #pragma once
 // A picture the renderer can draw: one texture and the size it was made at.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class Picture {
 
   std::string name;
   int width = 0, height = 0;
+  // Unique over the run: what a frame's list of draw calls knows a picture by.
+  const uint64_t serial;
 
  private:
   void make_now() const;

@@ -37,7 +37,8 @@ Renderer::~Renderer() {
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Renderer::open_window(const std::string& title, int window_w, int window_h, bool vsync) {
+bool Renderer::open_window(const std::string& title, int window_w, int window_h, bool vsync,
+                           Path path) {
   if (is_open()) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log::error(std::string("no video: ") + SDL_GetError());
@@ -51,24 +52,39 @@ bool Renderer::open_window(const std::string& title, int window_w, int window_h,
     return false;
   }
   const Uint32 wanted = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_SOFTWARE);
+  if (path == Path::accelerated)
+    renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_ACCELERATED);
+  if (!renderer_) {
+    // The window's pixels in plain memory: without this SDL would show them
+    // through an OpenGL texture, loading the whole GL stack to copy a picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_SOFTWARE);
+    software_window_ = renderer_ != nullptr;
+  }
   if (!renderer_) {
     log::error(std::string("cannot draw in the window: ") + SDL_GetError());
     return false;
   }
   SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
-  // The frame is drawn at its logical size and scaled into the window only
-  // when shown, so a capture reads exactly the pixels the game drew.
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth,
-                             kHeight);
+  return true;
+}
+
+bool Renderer::through_frame_texture() {
+  // The CPU draws straight into a window of the logical size; a GPU's back
+  // buffer is gone after each present, so its frame is kept in the texture
+  // for captures, and any window of another size gets one scaled copy.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (software_window_ && w == kWidth && h == kHeight) return false;
   if (!frame_) {
-    log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    return false;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               kWidth, kHeight);
+    if (!frame_) {
+      log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
   }
-  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
   return true;
 }
 
@@ -95,7 +111,7 @@ std::shared_ptr<Picture> Renderer::make_picture_later(std::string name, int widt
                                                       std::function<SDL_Surface*()> decode) {
   if (!renderer_) return nullptr;
   Picture::Maker make = [this, name, decode = std::move(decode)](SDL_Texture*& texture,
-                                                                  SDL_Surface*& pixels) {
+                                                                 SDL_Surface*& pixels) {
     SDL_Surface* surface = decode();
     const bool made = surface && make_pixels(surface, name, texture, pixels);
     if (surface) SDL_FreeSurface(surface);
@@ -130,27 +146,45 @@ bool Renderer::make_pixels(SDL_Surface* surface, const std::string& name, SDL_Te
 
 void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& tint,
                     float angle_deg, bool flip_x, bool flip_y, const SDL_Rect* src) {
+  if (listing_) {
+    Call call{Call::Kind::picture,
+              picture.serial,
+              {dst.x, dst.y, dst.w, dst.h},
+              tint,
+              angle_deg,
+              flip_x,
+              flip_y};
+    if (src) call.src = {src->x, src->y, src->w, src->h, 1};
+    listed_.push_back(call);
+    return;
+  }
   SDL_Texture* texture = picture.texture();
   const Uint8 alpha = to_byte(tint.a);
   if (!renderer_ || !texture || alpha == 0) return;
+  ++draw_calls_;
   SDL_SetTextureColorMod(texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
   SDL_SetTextureAlphaMod(texture, alpha);
   const int src_w = src ? src->w : picture.width, src_h = src ? src->h : picture.height;
-  if (angle_deg == 0 && !flip_x && !flip_y) {
-    if (same_size(dst.w, src_w) && same_size(dst.h, src_h)) {
-      SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src_w,
-                  src_h};
-      // Tinting would undo the run-length coding, so only plain copies blit.
-      if (picture.pixels() && tint == Color{1, 1, 1, 1}) {
-        SDL_RenderFlush(renderer_);
-        SDL_SetClipRect(surface_, clip_ ? &*clip_ : nullptr);
-        SDL_BlitSurface(picture.pixels(), src, surface_, &at);
-      } else {
-        SDL_RenderCopy(renderer_, texture, src, &at);
-      }
+  const bool upright = angle_deg == 0 && !flip_x && !flip_y;
+  const bool own_size = upright && same_size(dst.w, src_w) && same_size(dst.h, src_h);
+  // Pixel for pixel needs no filtering; only a scaled or turned picture is
+  // worth the cost of blending neighbours.
+  set_scale_mode(texture, own_size ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (own_size) {
+    SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src_w,
+                src_h};
+    // Tinting would undo the run-length coding, so only plain copies blit.
+    if (picture.pixels() && tint == Color{1, 1, 1, 1}) {
+      SDL_RenderFlush(renderer_);
+      SDL_SetClipRect(surface_, clip_ ? &*clip_ : nullptr);
+      SDL_BlitSurface(picture.pixels(), src, surface_, &at);
     } else {
-      SDL_RenderCopyF(renderer_, texture, src, &dst);
+      SDL_RenderCopy(renderer_, texture, src, &at);
     }
+    return;
+  }
+  if (upright) {
+    SDL_RenderCopyF(renderer_, texture, src, &dst);
     return;
   }
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
@@ -158,8 +192,22 @@ void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& t
                     static_cast<SDL_RendererFlip>(flip));
 }
 
+void Renderer::set_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode) return;
+  // Draws already queued read the texture's mode when they run: let them run
+  // with the one they were queued with.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, mode);
+}
+
 void Renderer::fill(const SDL_FRect& rect, const Color& color) {
+  if (listing_) {
+    listed_.push_back({Call::Kind::fill, 0, {rect.x, rect.y, rect.w, rect.h}, color});
+    return;
+  }
   if (!renderer_) return;
+  ++draw_calls_;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, to_byte(color.r), to_byte(color.g), to_byte(color.b),
                          to_byte(color.a));
@@ -167,6 +215,12 @@ void Renderer::fill(const SDL_FRect& rect, const Color& color) {
 }
 
 void Renderer::set_clip(const SDL_Rect* rect) {
+  if (listing_) {
+    Call call{Call::Kind::clip};
+    if (rect) call.src = {rect->x, rect->y, rect->w, rect->h, 1};
+    listed_.push_back(call);
+    return;
+  }
   if (!renderer_) return;
   SDL_RenderSetClipRect(renderer_, rect);
   clip_ = rect ? std::optional<SDL_Rect>(*rect) : std::nullopt;
@@ -184,14 +238,38 @@ void Renderer::remove_layer(int id) {
   std::erase_if(layers_, [id](const Layer& l) { return l.id == id; });
 }
 
-void Renderer::render_frame(World& world) {
-  if (!renderer_) return;
+bool Renderer::render_frame(World& world) {
+  if (!renderer_) return false;
   stale_world_ = nullptr;
-  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  listing_ = true;
+  listed_.clear();
+  walk(world);
+  listing_ = false;
+  if (!invalid_ && listed_ == drawn_) {
+    draw_calls_ = 0;
+    return false;
+  }
+  std::swap(listed_, drawn_);
+  invalid_ = false;
+  unshown_ = true;
+  draw_calls_ = 0;
+  drawn_to_frame_ = !headless() && through_frame_texture();
+  if (drawn_to_frame_) SDL_SetRenderTarget(renderer_, frame_);
+  walk(world);
+  if (drawn_to_frame_) SDL_SetRenderTarget(renderer_, nullptr);
+  return true;
+}
+
+void Renderer::walk(World& world) {
   Camera* camera = Camera::main(world);
   const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawColor(renderer_, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), 255);
-  SDL_RenderClear(renderer_);
+  if (listing_) {
+    listed_.push_back({Call::Kind::clear, 0, {}, bg});
+  } else {
+    SDL_SetRenderDrawColor(renderer_, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    ++draw_calls_;
+  }
   if (camera) draw_sprites(world, *camera);
   // A layer may add or remove layers while it draws; walk a snapshot.
   const std::vector<Layer> layers = layers_;
@@ -199,7 +277,6 @@ void Renderer::render_frame(World& world) {
     l.draw(*this);
     set_clip(nullptr);
   }
-  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 void Renderer::draw_sprites(World& world, const Camera& camera) {
@@ -222,10 +299,28 @@ void Renderer::draw_sprites(World& world, const Camera& camera) {
 
 void Renderer::present() {
   if (!renderer_ || headless()) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  unshown_ = false;
+  if (drawn_to_frame_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
   SDL_RenderPresent(renderer_);
+}
+
+void Renderer::handle_window_event(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) invalidate();
+  if (e.type != SDL_WINDOWEVENT) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      invalidate();
+      return;
+    default:
+      return;
+  }
 }
 
 void Renderer::mark_stale(World& world) {
@@ -238,9 +333,9 @@ void Renderer::draw_if_stale() {
 
 bool Renderer::read_pixels(const SDL_Rect& rect, void* rgba, int pitch) {
   if (!renderer_) return false;
-  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  if (drawn_to_frame_) SDL_SetRenderTarget(renderer_, frame_);
   const bool ok = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, rgba, pitch) == 0;
-  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+  if (drawn_to_frame_) SDL_SetRenderTarget(renderer_, nullptr);
   if (!ok) log::error(std::string("cannot read the screen: ") + SDL_GetError());
   return ok;
 }
