@@ -72,15 +72,25 @@ int Runtime::run_window() {
   auto* input = world_->service<eng::Input>();
   auto* render = world_->service<eng::RenderSystem>();
   auto* renderer = world_->service<eng::Renderer>();
+  // SDL maps the pointer to logical pixels only for a renderer of its own on
+  // the window; a frame drawn on the CPU is letterboxed by us, events too.
+  const auto measure_window = [&] {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (input && renderer->software()) input->set_window_size(w, h);
+  };
+  measure_window();
   bool running = true;
   auto handle = [&](const SDL_Event& e) {
     if (e.type == SDL_QUIT) running = false;
     lifecycle_->handle(e);
     renderer->handle_window_event(e);
     if (eng::handle_fullscreen_keys(window, e)) return;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      measure_window();
       recorder.comment("window " + std::to_string(e.window.data1) + "x" +
                        std::to_string(e.window.data2));
+    }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
       // The frame on show, for a report; a replay takes the same one.
       const std::string name = "screenshot-" + std::to_string(world_->frame_count()) + ".png";

@@ -15,7 +15,8 @@ class Picture {
   // The texture belongs to the picture from now on. `renderer_alive` expires
   // when its renderer is destroyed (which frees every texture with it), so a
   // picture that outlives the renderer does not free its texture twice.
-  // `pixels`, also owned, is a copy the software renderer may blit directly.
+  // `pixels`, also owned, are what the software renderer blits directly; it
+  // makes the texture from them only when one is needed.
   Picture(std::string name, SDL_Texture* texture, int width, int height,
           std::weak_ptr<const void> renderer_alive, SDL_Surface* pixels = nullptr);
 
@@ -37,6 +38,13 @@ class Picture {
     make_now();
     return pixels_;
   }
+  // Whether there is anything to draw (made now, if it was still to make).
+  bool drawable() const {
+    make_now();
+    return texture_ || pixels_;
+  }
+  // A texture the renderer made later from the pixels; the picture owns it.
+  void keep_texture(SDL_Texture* texture) const { texture_ = texture; }
 
   std::string name;
   int width = 0, height = 0;

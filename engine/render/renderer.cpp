@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/letterbox.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -51,48 +52,51 @@ bool Renderer::open_window(const std::string& title, int window_w, int window_h,
     log::error(std::string("cannot open a window: ") + SDL_GetError());
     return false;
   }
-  const Uint32 wanted = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (path == Path::accelerated)
-    renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_ACCELERATED);
-  if (!renderer_) {
-    // The window's pixels in plain memory: without this SDL would show them
-    // through an OpenGL texture, loading the whole GL stack to copy a picture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_SOFTWARE);
-    software_window_ = renderer_ != nullptr;
+  if (path == Path::accelerated) {
+    const Uint32 wanted = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_ACCELERATED |
+                          (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, wanted);
+    if (renderer_) {
+      SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+      // The frame is drawn at its logical size and scaled into the window
+      // only when shown: a GPU's back buffer is gone after each present, and
+      // a capture must read exactly the pixels the game drew.
+      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 kWidth, kHeight);
+      if (!frame_) {
+        log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        return false;
+      }
+      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+      return true;
+    }
   }
-  if (!renderer_) {
+  // On the CPU the frame is drawn as headless, on a surface of the logical
+  // size, and copied into the window's own pixels when shown. Without the
+  // hint SDL would show those through an OpenGL texture, loading the whole GL
+  // stack to copy a picture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!open_surface()) {
     log::error(std::string("cannot draw in the window: ") + SDL_GetError());
     return false;
   }
-  SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
   return true;
 }
 
-bool Renderer::through_frame_texture() {
-  // The CPU draws straight into a window of the logical size; a GPU's back
-  // buffer is gone after each present, so its frame is kept in the texture
-  // for captures, and any window of another size gets one scaled copy.
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (software_window_ && w == kWidth && h == kHeight) return false;
-  if (!frame_) {
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               kWidth, kHeight);
-    if (!frame_) {
-      log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
-      return false;
-    }
-    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
-  }
-  return true;
+bool Renderer::open_surface() {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) return false;
+  // Copied out whole, never blended onto what was there.
+  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  return renderer_ != nullptr;
 }
 
 bool Renderer::open_headless() {
   if (is_open()) return false;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) {
+  if (!open_surface()) {
     log::error(std::string("cannot draw off screen: ") + SDL_GetError());
     return false;
   }
@@ -124,24 +128,30 @@ bool Renderer::make_pixels(SDL_Surface* surface, const std::string& name, SDL_Te
                            SDL_Surface*& pixels) {
   if (!renderer_) return false;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  texture = argb ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
-  if (!texture) {
-    log::error("cannot make a texture for " + name + ": " + SDL_GetError());
-    if (argb) SDL_FreeSurface(argb);
-    return false;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (headless()) {
+  if (argb && software()) {
     // Run-length coded, a blit skips the clear pixels and copies the opaque
-    // ones in runs: about three times faster than the renderer's own copy.
+    // ones in runs: about three times faster than the renderer's own copy,
+    // and the coded pixels are the picture's only copy. A texture is made
+    // only for a picture that is ever tinted, scaled or turned.
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(argb, 1);
     pixels = argb;
-  } else {
-    SDL_FreeSurface(argb);
+    return true;
   }
-  return true;
+  texture = argb ? make_texture(argb, name) : nullptr;
+  if (argb) SDL_FreeSurface(argb);
+  return texture != nullptr;
+}
+
+SDL_Texture* Renderer::make_texture(SDL_Surface* surface, const std::string& name) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) {
+    log::error("cannot make a texture for " + name + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
 }
 
 void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& tint,
@@ -158,29 +168,34 @@ void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& t
     listed_.push_back(call);
     return;
   }
-  SDL_Texture* texture = picture.texture();
   const Uint8 alpha = to_byte(tint.a);
-  if (!renderer_ || !texture || alpha == 0) return;
+  if (!renderer_ || !picture.drawable() || alpha == 0) return;
   ++draw_calls_;
-  SDL_SetTextureColorMod(texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
-  SDL_SetTextureAlphaMod(texture, alpha);
   const int src_w = src ? src->w : picture.width, src_h = src ? src->h : picture.height;
   const bool upright = angle_deg == 0 && !flip_x && !flip_y;
   const bool own_size = upright && same_size(dst.w, src_w) && same_size(dst.h, src_h);
+  const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                    src_w, src_h};
+  // Tinting would undo the run-length coding, so only plain copies blit.
+  if (own_size && picture.pixels() && tint == Color{1, 1, 1, 1}) {
+    SDL_RenderFlush(renderer_);
+    SDL_SetClipRect(surface_, clip_ ? &*clip_ : nullptr);
+    SDL_BlitSurface(picture.pixels(), src, surface_, const_cast<SDL_Rect*>(&at));
+    return;
+  }
+  SDL_Texture* texture = picture.texture();
+  if (!texture) {
+    texture = make_texture(picture.pixels(), picture.name);
+    if (!texture) return;
+    picture.keep_texture(texture);
+  }
+  SDL_SetTextureColorMod(texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
+  SDL_SetTextureAlphaMod(texture, alpha);
   // Pixel for pixel needs no filtering; only a scaled or turned picture is
   // worth the cost of blending neighbours.
   set_scale_mode(texture, own_size ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (own_size) {
-    SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src_w,
-                src_h};
-    // Tinting would undo the run-length coding, so only plain copies blit.
-    if (picture.pixels() && tint == Color{1, 1, 1, 1}) {
-      SDL_RenderFlush(renderer_);
-      SDL_SetClipRect(surface_, clip_ ? &*clip_ : nullptr);
-      SDL_BlitSurface(picture.pixels(), src, surface_, &at);
-    } else {
-      SDL_RenderCopy(renderer_, texture, src, &at);
-    }
+    SDL_RenderCopy(renderer_, texture, src, &at);
     return;
   }
   if (upright) {
@@ -253,10 +268,9 @@ bool Renderer::render_frame(World& world) {
   invalid_ = false;
   unshown_ = true;
   draw_calls_ = 0;
-  drawn_to_frame_ = !headless() && through_frame_texture();
-  if (drawn_to_frame_) SDL_SetRenderTarget(renderer_, frame_);
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
   walk(world);
-  if (drawn_to_frame_) SDL_SetRenderTarget(renderer_, nullptr);
+  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
   return true;
 }
 
@@ -300,12 +314,34 @@ void Renderer::draw_sprites(World& world, const Camera& camera) {
 void Renderer::present() {
   if (!renderer_ || headless()) return;
   unshown_ = false;
-  if (drawn_to_frame_) {
+  if (frame_) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return;
   }
-  SDL_RenderPresent(renderer_);
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) {
+    log::error(std::string("cannot show the frame: ") + SDL_GetError());
+    return;
+  }
+  const Letterbox box =
+      Letterbox::fit(static_cast<float>(window->w), static_cast<float>(window->h), kWidth, kHeight);
+  SDL_Rect at{static_cast<int>(std::lround(box.bars.x)), static_cast<int>(std::lround(box.bars.y)),
+              static_cast<int>(std::lround(kWidth * box.scale)),
+              static_cast<int>(std::lround(kHeight * box.scale))};
+  if (at.w != window->w || at.h != window->h) SDL_FillRect(window, nullptr, 0);
+  // A window of the logical size takes the frame as it is; any other gets
+  // one filtered copy at its scale.
+  if (at.w == kWidth && at.h == kHeight) {
+    SDL_BlitSurface(surface_, nullptr, window, &at);
+  } else if (window->format->format == surface_->format->format) {
+    SDL_SoftStretchLinear(surface_, nullptr, window, &at);
+  } else {
+    SDL_BlitScaled(surface_, nullptr, window, &at);
+  }
+  SDL_UpdateWindowSurface(window_);
 }
 
 void Renderer::handle_window_event(const SDL_Event& e) {
@@ -333,9 +369,9 @@ void Renderer::draw_if_stale() {
 
 bool Renderer::read_pixels(const SDL_Rect& rect, void* rgba, int pitch) {
   if (!renderer_) return false;
-  if (drawn_to_frame_) SDL_SetRenderTarget(renderer_, frame_);
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
   const bool ok = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, rgba, pitch) == 0;
-  if (drawn_to_frame_) SDL_SetRenderTarget(renderer_, nullptr);
+  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
   if (!ok) log::error(std::string("cannot read the screen: ") + SDL_GetError());
   return ok;
 }

@@ -45,7 +45,11 @@ class Renderer {
   // A software renderer on a 1080x1920 surface, no window and no video device.
   bool open_headless();
   bool is_open() const { return renderer_ != nullptr; }
-  bool headless() const { return surface_ != nullptr; }
+  bool headless() const { return renderer_ && !window_; }
+  // Drawn on the CPU into a surface of the logical size (headless, or a
+  // window without a GPU renderer); a window's events are then in window
+  // pixels, not logical ones.
+  bool software() const { return surface_ != nullptr; }
   SDL_Renderer* sdl() const { return renderer_; }
   SDL_Window* window() const { return window_; }
 
@@ -113,21 +117,20 @@ class Renderer {
   };
   void walk(World& world);
   void set_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode);
+  SDL_Texture* make_texture(SDL_Surface* surface, const std::string& name);
   void draw_sprites(World& world, const Camera& camera);
-  // Whether this frame is drawn into the frame texture and scaled out, rather
-  // than straight into the window.
-  bool through_frame_texture();
-  // The texture and, headless, the copy to blit of a surface (kept by the caller).
+  // The logical screen's surface and a software renderer on it.
+  bool open_surface();
+  // A surface's pixels as the renderer draws them (kept by the caller): on
+  // the CPU the copy to blit, on a GPU a texture.
   bool make_pixels(SDL_Surface* surface, const std::string& name, SDL_Texture*& texture,
                    SDL_Surface*& pixels);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;  // a window's frame is drawn here, then scaled out
-  bool drawn_to_frame_ = false;   // where the last frame went, for reading it back
+  SDL_Texture* frame_ = nullptr;  // a GPU window's frame is drawn here, then scaled out
   bool video_ = false;
-  bool software_window_ = false;
   // The frame being listed, and the one drawn last.
   bool listing_ = false;
   std::vector<Call> listed_, drawn_;

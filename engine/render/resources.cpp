@@ -42,28 +42,19 @@ std::shared_ptr<Picture> Resources::picture(std::string_view path) {
   const std::filesystem::path file = root_ / (std::string(path) + ".png");
   const std::string name = std::filesystem::path(path).filename().string();
   std::shared_ptr<Picture> picture;
-  if (renderer_.headless()) {
-    // Headless runs draw only for a capture: decode a picture when it is
-    // first drawn, which for most of them is never.
-    const auto size = png_file_size(file);
-    if (!size) {
-      log::error("画像ファイルが見つかりません。:" + std::string(path));
-      return nullptr;
-    }
-    picture = renderer_.make_picture_later(name, size->first, size->second, [file, name] {
-      SDL_Surface* surface = IMG_Load(file.c_str());
-      if (!surface) log::error("cannot decode the picture " + name + ": " + IMG_GetError());
-      return surface;
-    });
-  } else {
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) {
-      log::error("画像ファイルが見つかりません。:" + std::string(path));
-      return nullptr;
-    }
-    picture = renderer_.make_picture(surface, name);
-    SDL_FreeSurface(surface);
+  // Decoded when first drawn: its size comes from the file's header. A scene
+  // loads every language's variant of its pictures and shows one, and
+  // headless runs draw only for a capture, so most are never decoded at all.
+  const auto size = png_file_size(file);
+  if (!size) {
+    log::error("画像ファイルが見つかりません。:" + std::string(path));
+    return nullptr;
   }
+  picture = renderer_.make_picture_later(name, size->first, size->second, [file, name] {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) log::error("cannot decode the picture " + name + ": " + IMG_GetError());
+    return surface;
+  });
   if (picture) pictures_.emplace(std::string(path), picture);
   return picture;
 }

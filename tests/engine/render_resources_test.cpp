@@ -42,7 +42,7 @@ TEST_F(ResourcesTest, PictureIsLoadedOnceByPathAndNamedAfterItsFile) {
   EXPECT_EQ(picture->name, "e_col_hint");
   EXPECT_EQ(picture->width, 30);
   EXPECT_EQ(picture->height, 20);
-  EXPECT_NE(picture->texture(), nullptr);
+  EXPECT_TRUE(picture->drawable());
   EXPECT_EQ(screen.resources.picture("Images/Menu/e_col_hint"), picture);
 }
 
@@ -66,12 +66,12 @@ TEST_F(ResourcesTest, HeadlessPicturesKnowTheirSizeAndDecodeWhenFirstDrawn) {
   EXPECT_EQ(cut->width, 30);
   EXPECT_EQ(cut->height, 20);
   EXPECT_FALSE(log.contains("cut"));  // nothing read past the header yet
-  EXPECT_EQ(cut->texture(), nullptr);
+  EXPECT_FALSE(cut->drawable());
   EXPECT_TRUE(log.contains("cannot decode the picture cut"));
-  EXPECT_EQ(cut->texture(), nullptr);  // tried once, not every frame
+  EXPECT_FALSE(cut->drawable());  // tried once, not every frame
 
   auto good = screen.resources.picture("Images/Menu/e_col_hint");
-  EXPECT_NE(good->texture(), nullptr);
+  EXPECT_TRUE(good->drawable());
 }
 
 TEST_F(ResourcesTest, ReleaseFreesOnlyThePicturesNobodyHolds) {
