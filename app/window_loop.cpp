@@ -106,7 +106,9 @@ int Runtime::run_window() {
 
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  double behind = 0;  // real time not yet played as frames
+  // Real time not yet played as frames; the first frame is owed at once, so
+  // the splash is on screen without waiting a frame's time for it.
+  double behind = kFrame;
   while (running) {
     for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
     if (lifecycle_->away()) {
