@@ -25,12 +25,14 @@ Picture::Picture(std::string name_, SDL_Texture* texture, int width_, int height
       renderer_alive_(std::move(renderer_alive)) {}
 
 Picture::Picture(std::string name_, int width_, int height_,
-                 std::weak_ptr<const void> renderer_alive, Maker make)
+                 std::weak_ptr<const void> renderer_alive, Maker make,
+                 std::shared_ptr<PendingDecode> ahead)
     : name(std::move(name_)),
       width(width_),
       height(height_),
       serial(next_serial()),
       make_(std::move(make)),
+      ahead_(std::move(ahead)),
       renderer_alive_(std::move(renderer_alive)) {}
 
 Picture::~Picture() {

@@ -10,6 +10,8 @@ struct SDL_Texture;
 
 namespace eng {
 
+class PendingDecode;
+
 class Picture {
  public:
   // The texture belongs to the picture from now on. `renderer_alive` expires
@@ -24,8 +26,10 @@ class Picture {
   // they are needed: `make` fills in the texture and the copy (false, and
   // the picture draws as nothing, when it cannot).
   using Maker = std::function<bool(SDL_Texture*& texture, SDL_Surface*& pixels)>;
+  // `ahead`, when given, is the decode `make` takes its pixels from, which
+  // the renderer may run earlier on another thread.
   Picture(std::string name, int width, int height, std::weak_ptr<const void> renderer_alive,
-          Maker make);
+          Maker make, std::shared_ptr<PendingDecode> ahead = nullptr);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
@@ -43,6 +47,8 @@ class Picture {
     make_now();
     return texture_ || pixels_;
   }
+  // The decode still to run before this picture can be made, if any.
+  std::shared_ptr<PendingDecode> pending_decode() const { return make_ ? ahead_ : nullptr; }
   // A texture the renderer made later from the pixels; the picture owns it.
   void keep_texture(SDL_Texture* texture) const { texture_ = texture; }
 
@@ -57,6 +63,7 @@ class Picture {
   mutable SDL_Texture* texture_ = nullptr;
   mutable SDL_Surface* pixels_ = nullptr;
   mutable Maker make_;
+  std::shared_ptr<PendingDecode> ahead_;
   std::weak_ptr<const void> renderer_alive_;
 };
 

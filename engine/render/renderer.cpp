@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/decode_ahead.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace eng {
@@ -114,14 +115,15 @@ std::shared_ptr<Picture> Renderer::make_picture(SDL_Surface* surface, std::strin
 std::shared_ptr<Picture> Renderer::make_picture_later(std::string name, int width, int height,
                                                       std::function<SDL_Surface*()> decode) {
   if (!renderer_) return nullptr;
-  Picture::Maker make = [this, name, decode = std::move(decode)](SDL_Texture*& texture,
-                                                                 SDL_Surface*& pixels) {
-    SDL_Surface* surface = decode();
+  auto ahead = std::make_shared<PendingDecode>(std::move(decode));
+  Picture::Maker make = [this, name, ahead](SDL_Texture*& texture, SDL_Surface*& pixels) {
+    SDL_Surface* surface = ahead->take();
     const bool made = surface && make_pixels(surface, name, texture, pixels);
     if (surface) SDL_FreeSurface(surface);
     return made;
   };
-  return std::make_shared<Picture>(std::move(name), width, height, alive_, std::move(make));
+  return std::make_shared<Picture>(std::move(name), width, height, alive_, std::move(make),
+                                   std::move(ahead));
 }
 
 bool Renderer::make_pixels(SDL_Surface* surface, const std::string& name, SDL_Texture*& texture,
@@ -166,6 +168,7 @@ void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& t
               flip_y};
     if (src) call.src = {src->x, src->y, src->w, src->h, 1};
     listed_.push_back(call);
+    if (auto pending = picture.pending_decode()) to_decode_.push_back(std::move(pending));
     return;
   }
   const Uint8 alpha = to_byte(tint.a);
@@ -258,6 +261,7 @@ bool Renderer::render_frame(World& world) {
   stale_world_ = nullptr;
   listing_ = true;
   listed_.clear();
+  to_decode_.clear();
   walk(world);
   listing_ = false;
   if (!invalid_ && listed_ == drawn_) {
@@ -266,6 +270,9 @@ bool Renderer::render_frame(World& world) {
   }
   std::swap(listed_, drawn_);
   invalid_ = false;
+  // Pictures shown for the first time (a new screen's) are decoded together.
+  decode_all(to_decode_);
+  to_decode_.clear();
   unshown_ = true;
   draw_calls_ = 0;
   if (frame_) SDL_SetRenderTarget(renderer_, frame_);

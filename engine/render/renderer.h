@@ -24,6 +24,7 @@
 namespace eng {
 
 class Camera;
+class PendingDecode;
 class World;
 
 class Renderer {
@@ -134,6 +135,7 @@ class Renderer {
   // The frame being listed, and the one drawn last.
   bool listing_ = false;
   std::vector<Call> listed_, drawn_;
+  std::vector<std::shared_ptr<PendingDecode>> to_decode_;  // met while listing
   bool invalid_ = true;
   bool unshown_ = false;
   int draw_calls_ = 0;

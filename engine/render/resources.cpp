@@ -27,6 +27,10 @@ std::optional<std::pair<int, int>> png_file_size(const std::filesystem::path& fi
 }  // namespace
 
 Resources::Resources(Renderer& renderer) : renderer_(renderer), root_(GP_ASSET_DIR) {
+  // Set up here, once: pictures are decoded on several threads at a time,
+  // and the loader's first call would set itself up on each of them.
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    log::error(std::string("no PNG decoder: ") + IMG_GetError());
   ttf_ = TTF_Init() == 0;
   if (!ttf_) log::error(std::string("no text: ") + TTF_GetError());
 }
@@ -50,6 +54,7 @@ std::shared_ptr<Picture> Resources::picture(std::string_view path) {
     log::error("画像ファイルが見つかりません。:" + std::string(path));
     return nullptr;
   }
+  // Any thread may run this decode: it touches only its own file.
   picture = renderer_.make_picture_later(name, size->first, size->second, [file, name] {
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) log::error("cannot decode the picture " + name + ": " + IMG_GetError());
