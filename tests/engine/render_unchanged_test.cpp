@@ -73,6 +73,13 @@ struct Table : Screen {
     return o;
   }
 
+  void window_event(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    renderer.handle_window_event(e);
+  }
+
   // One frame of game time and its draw step; the draw calls it made.
   int step() {
     world.frame(eng::World::kHeadlessFrame);
@@ -133,20 +140,8 @@ TEST(RenderUnchanged, EveryKindOfChangeDrawsTheNextFrame) {
        [](Table& t) {
          t.camera->background = {0.2f, 0, 0, 1};
        }},
-      {"the window exposed",
-       [](Table& t) {
-         SDL_Event e{};
-         e.type = SDL_WINDOWEVENT;
-         e.window.event = SDL_WINDOWEVENT_EXPOSED;
-         t.renderer.handle_window_event(e);
-       }},
-      {"the window resized",
-       [](Table& t) {
-         SDL_Event e{};
-         e.type = SDL_WINDOWEVENT;
-         e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-         t.renderer.handle_window_event(e);
-       }},
+      {"the window exposed", [](Table& t) { t.window_event(SDL_WINDOWEVENT_EXPOSED); }},
+      {"the window resized", [](Table& t) { t.window_event(SDL_WINDOWEVENT_SIZE_CHANGED); }},
   };
   for (const Case& c : cases) {
     Table t;
