@@ -10,7 +10,8 @@ namespace app {
 const char* const kUsage =
     "usage: gohanpan [--headless] [--script FILE|-] [--data-dir DIR] [--lang CODE]\n"
     "                [--seed N] [--dev-host] [--screen WxH] [--wait-for-folder]\n"
-    "                [--record FILE] [--help] [--version]\n";
+    "                [--record FILE] [--renderer software|accelerated]\n"
+    "                [--timings FILE] [--help] [--version]\n";
 
 const char* const kHelp =
     "Gohan & Pan: rice and bread compete at the breakfast table.\n"
@@ -26,6 +27,10 @@ const char* const kHelp =
     "  --wait-for-folder wait for another copy of the game to leave the data folder\n"
     "  --record FILE     keep the play in the window as a console script that\n"
     "                    replays it: gohanpan --headless --script FILE --data-dir EMPTY\n"
+    "  --renderer KIND   draw the window on the CPU (software) or the GPU\n"
+    "                    (accelerated); by default the GPU when there is one\n"
+    "  --timings FILE    write when each screen was first shown and the CPU time\n"
+    "                    of every frame drawn, for measuring the game's speed\n"
     "  --help            this text\n"
     "  --version         the game's version\n"
     "\n"
@@ -56,6 +61,19 @@ std::optional<std::string> parse_options(int argc, char** argv, Options& out) {
       auto v = value();
       if (!v || v->empty()) return "--record needs a file";
       out.record = std::filesystem::path(*v);
+    } else if (flag == "--renderer") {
+      auto v = value();
+      if (v == "software") {
+        out.renderer = Options::Renderer::software;
+      } else if (v == "accelerated") {
+        out.renderer = Options::Renderer::accelerated;
+      } else {
+        return "--renderer needs software or accelerated";
+      }
+    } else if (flag == "--timings") {
+      auto v = value();
+      if (!v || v->empty()) return "--timings needs a file";
+      out.timings = std::filesystem::path(*v);
     } else if (flag == "--data-dir") {
       auto v = value();
       if (!v || v->empty()) return "--data-dir needs a folder";

@@ -23,7 +23,11 @@ struct Options {
   int screen_width = 1080;
   int screen_height = 1920;
   std::optional<std::filesystem::path> record;  // write the play as a console script
-  std::filesystem::path asset_root;             // not a flag: found from where the binary is
+  // How the window is drawn; automatic asks whether the machine has a GPU.
+  enum class Renderer { automatic, software, accelerated };
+  Renderer renderer = Renderer::automatic;
+  std::optional<std::filesystem::path> timings;  // when screens showed, what frames cost
+  std::filesystem::path asset_root;              // not a flag: found from where the binary is
   // Not flags: the script file's `launch` line, the save the run starts from.
   bool launched = false;
   std::vector<std::pair<std::string, int32_t>> start_keys;

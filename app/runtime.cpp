@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/desktop_window.h"
 #include "engine/platform/files.h"
+#include "engine/platform/gpu.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -78,7 +79,7 @@ void Runtime::open_screen() {
     SDL_DisplayMode mode;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
       h = std::max(480, mode.h * 9 / 10);
-    open = renderer.open_window("Gohan & Pan", h * 9 / 16, h, true);
+    open = renderer.open_window("Gohan & Pan", h * 9 / 16, h, true, renderer_path());
     eng::set_window_icon(renderer.window(), options_.asset_root / "Images/Icon/gohanpan_128.png");
   }
   if (!open) eng::log::error("no screen to draw on; the game runs without pictures");
@@ -86,6 +87,22 @@ void Runtime::open_screen() {
   resources.set_root(options_.asset_root);
   world_->add_service<eng::TextRaster>(renderer, resources);
   world_->add_service<eng::RenderSystem>(renderer);
+}
+
+eng::Renderer::Path Runtime::renderer_path() const {
+  using Choice = Options::Renderer;
+  using Path = eng::Renderer::Path;
+  const bool gpu = eng::has_gpu();
+  const Path path = options_.renderer == Choice::software      ? Path::software
+                    : options_.renderer == Choice::accelerated ? Path::accelerated
+                    : gpu                                      ? Path::accelerated
+                                                               : Path::software;
+  const char* why = options_.renderer != Choice::automatic ? "as --renderer asks"
+                    : gpu                                  ? "this machine has a GPU"
+                          : "no GPU: OpenGL here would be a software rasteriser";
+  eng::log::info(std::string("renderer: ") + (path == Path::software ? "software" : "accelerated") +
+                 " (" + why + ")");
+  return path;
 }
 
 std::filesystem::path find_asset_root(const char* argv0) {

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
 #include "engine/platform/lifecycle.h"
+#include "engine/render/renderer.h"
 #include "engine/store/save_store.h"
 
 namespace eng {
@@ -40,6 +41,8 @@ class Runtime {
 
  private:
   void open_screen();
+  // The window's renderer: the flag's, else the GPU's when there is one.
+  eng::Renderer::Path renderer_path() const;
 
   Options options_;
   eng::Device device_;

@@ -2,10 +2,12 @@
 // kept as a console script when the player asked for it.
 #include <SDL.h>
 
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "app/frame_timings.h"
 #include "app/runtime.h"
 #include "engine/automation/play_recorder.h"
 #include "engine/core/log.h"
@@ -64,18 +66,32 @@ int Runtime::run_window() {
   }
   eng::PlayRecorder recorder;
   if (options_.record && !recorder.open(*options_.record, replay_header())) return 1;
+  FrameTimings timings;
+  if (options_.timings && !timings.open(*options_.timings)) return 1;
 
   SDL_Window* window = world_->service<eng::Renderer>()->window();
   auto* input = world_->service<eng::Input>();
   auto* render = world_->service<eng::RenderSystem>();
+  auto* renderer = world_->service<eng::Renderer>();
+  // SDL maps the pointer to logical pixels only for a renderer of its own on
+  // the window; a frame drawn on the CPU is letterboxed by us, events too.
+  const auto measure_window = [&] {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (input && renderer->software()) input->set_window_size(w, h);
+  };
+  measure_window();
   bool running = true;
   auto handle = [&](const SDL_Event& e) {
     if (e.type == SDL_QUIT) running = false;
     lifecycle_->handle(e);
+    renderer->handle_window_event(e);
     if (eng::handle_fullscreen_keys(window, e)) return;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      measure_window();
       recorder.comment("window " + std::to_string(e.window.data1) + "x" +
                        std::to_string(e.window.data2));
+    }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
       // The frame on show, for a report; a replay takes the same one.
       const std::string name = "screenshot-" + std::to_string(world_->frame_count()) + ".png";
@@ -91,7 +107,9 @@ int Runtime::run_window() {
 
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  double behind = 0;  // real time not yet played as frames
+  // Real time not yet played as frames; the first frame is owed at once, so
+  // the splash is on screen without waiting a frame's time for it.
+  double behind = kFrame;
   while (running) {
     for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
     if (lifecycle_->away()) {
@@ -107,14 +125,20 @@ int Runtime::run_window() {
     behind += std::min(kLongestGap, static_cast<double>(now - last) / freq);
     last = now;
     if (behind < kFrame) {
-      SDL_Delay(1);
+      // Asleep until the next frame of game time is due or the player does
+      // something; a frame that changes nothing draws nothing, so an idle
+      // screen costs one short wake per frame.
+      const int ms = static_cast<int>(std::ceil((kFrame - behind) * 1000));
+      if (SDL_Event e; SDL_WaitEventTimeout(&e, ms)) handle(e);
       continue;
     }
+    timings.begin(world_->scene_name());
     for (; behind >= kFrame; behind -= kFrame) {
       render->set_showing(behind < 2 * kFrame);
       world_->frame(kFrame);
       if (input) recorder.after_frame(*world_, *input);
     }
+    timings.end(world_->scene_name(), renderer->draw_calls() > 0);
   }
   SDL_Quit();
   return 0;

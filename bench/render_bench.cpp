@@ -68,6 +68,7 @@ struct Stage {
 void BM_FrameOf300SpritesAnd100Pictures(benchmark::State& state) {
   Stage stage;
   for (auto _ : state) {
+    stage.renderer.invalidate();
     stage.renderer.render_frame(stage.world);
     SDL_RenderFlush(stage.renderer.sdl());
   }
@@ -76,6 +77,14 @@ BENCHMARK(BM_FrameOf300SpritesAnd100Pictures)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// The same screen when nothing moved: listed, found unchanged, not drawn.
+void BM_UnchangedFrameOf300SpritesAnd100Pictures(benchmark::State& state) {
+  Stage stage;
+  stage.renderer.render_frame(stage.world);
+  for (auto _ : state) benchmark::DoNotOptimize(stage.renderer.render_frame(stage.world));
+}
+BENCHMARK(BM_UnchangedFrameOf300SpritesAnd100Pictures)->Unit(benchmark::kMicrosecond);
 
 // The battle's capture of the decorated character: read back and encode.
 void BM_CaptureAndEncodeLook(benchmark::State& state) {

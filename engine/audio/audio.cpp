@@ -100,23 +100,22 @@ std::shared_ptr<AudioClip> Audio::load_clip(const std::string& path) {
   for (const std::filesystem::path& file : files) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) continue;
-    if (!device_) {
-      if (const auto seconds = clip_length(file)) {
-        return std::make_shared<AudioClip>(label, *seconds, nullptr);
-      }
+    // The length from the file's header, as a silent run reads it, so a
+    // play lasts the same with sound or without.
+    const auto seconds = clip_length(file);
+    if (!seconds) {
       log::error("audio: cannot read " + file.string());
       return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
-      log::error("audio: cannot read " + file.string() + ": " + Mix_GetError());
-      return nullptr;
+    AudioClip::Decoder decode;
+    if (device_) {
+      decode = [file] {
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk) log::error("audio: cannot read " + file.string() + ": " + Mix_GetError());
+        return chunk;
+      };
     }
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    const double frame_bytes = SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
-    return std::make_shared<AudioClip>(label, chunk->alen / frame_bytes / rate, chunk);
+    return std::make_shared<AudioClip>(label, *seconds, std::move(decode));
   }
   log::error("audio: sound not found: " + path);
   return nullptr;

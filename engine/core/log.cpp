@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 namespace eng::log {
 namespace {
 bool g_debug = false;
 Capture* g_capture = nullptr;
 std::ofstream g_file;
+// Pictures decoded on helper threads may report a damaged file.
+std::mutex g_emitting;
 
 void emit(std::string_view level, std::string_view line) {
+  const std::lock_guard<std::mutex> hold(g_emitting);
   std::string text;
   text.reserve(level.size() + line.size() + 1);
   text.append(level).append(line).push_back('\n');
@@ -39,6 +43,9 @@ void error(std::string_view line) {
 }
 void warning(std::string_view line) {
   emit("[warning] ", line);
+}
+void info(std::string_view line) {
+  emit("[info] ", line);
 }
 void debug(std::string_view line) {
   if (g_debug) emit("", line);

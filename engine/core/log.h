@@ -1,5 +1,6 @@
 #pragma once
-// Logging: errors and warnings always go to standard error; debug lines only
+// Logging: errors, warnings and facts of the start (info) always go to
+// standard error; debug lines only
 // while debug logging is on (and then also to the log file, when one is set).
 // Standard output belongs to the console's replies and is never written here.
 #include <filesystem>
@@ -15,6 +16,7 @@ void set_file(const std::filesystem::path& path);
 
 void error(std::string_view line);
 void warning(std::string_view line);
+void info(std::string_view line);
 void debug(std::string_view line);
 
 // Tests look at what was logged: a capture collects every line while it lives

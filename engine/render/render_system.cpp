@@ -10,8 +10,10 @@ void RenderSystem::draw(World& world) {
     renderer_.mark_stale(world);
     return;
   }
+  // An unchanged frame is neither drawn nor shown; one drawn for a capture
+  // between frames is still owed to the window.
   renderer_.render_frame(world);
-  renderer_.present();
+  if (renderer_.needs_present()) renderer_.present();
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
-// The frame's draw step: with a window, draw and show every frame; headless,
-// only note that the screen is out of date (a capture draws it on demand).
+// The frame's draw step: with a window, draw and show every frame that
+// changed; headless, only note that the screen is out of date (a capture
+// draws it on demand).
 // A window that has fallen behind catches up on frames nobody would see: it
 // treats those as headless and shows only the last.
 #include "engine/core/system.h"

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/letterbox.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/decode_ahead.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace eng {
@@ -37,7 +39,8 @@ Renderer::~Renderer() {
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Renderer::open_window(const std::string& title, int window_w, int window_h, bool vsync) {
+bool Renderer::open_window(const std::string& title, int window_w, int window_h, bool vsync,
+                           Path path) {
   if (is_open()) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log::error(std::string("no video: ") + SDL_GetError());
@@ -50,33 +53,51 @@ bool Renderer::open_window(const std::string& title, int window_w, int window_h,
     log::error(std::string("cannot open a window: ") + SDL_GetError());
     return false;
   }
-  const Uint32 wanted = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, wanted | SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  if (path == Path::accelerated) {
+    const Uint32 wanted = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_ACCELERATED |
+                          (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, wanted);
+    if (renderer_) {
+      SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+      // The frame is drawn at its logical size and scaled into the window
+      // only when shown: a GPU's back buffer is gone after each present, and
+      // a capture must read exactly the pixels the game drew.
+      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 kWidth, kHeight);
+      if (!frame_) {
+        log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        return false;
+      }
+      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+      return true;
+    }
+  }
+  // On the CPU the frame is drawn as headless, on a surface of the logical
+  // size, and copied into the window's own pixels when shown. Without the
+  // hint SDL would show those through an OpenGL texture, loading the whole GL
+  // stack to copy a picture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!open_surface()) {
     log::error(std::string("cannot draw in the window: ") + SDL_GetError());
     return false;
   }
-  SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
-  // The frame is drawn at its logical size and scaled into the window only
-  // when shown, so a capture reads exactly the pixels the game drew.
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth,
-                             kHeight);
-  if (!frame_) {
-    log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    return false;
-  }
-  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
   return true;
+}
+
+bool Renderer::open_surface() {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) return false;
+  // Copied out whole, never blended onto what was there.
+  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  return renderer_ != nullptr;
 }
 
 bool Renderer::open_headless() {
   if (is_open()) return false;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) {
+  if (!open_surface()) {
     log::error(std::string("cannot draw off screen: ") + SDL_GetError());
     return false;
   }
@@ -94,63 +115,94 @@ std::shared_ptr<Picture> Renderer::make_picture(SDL_Surface* surface, std::strin
 std::shared_ptr<Picture> Renderer::make_picture_later(std::string name, int width, int height,
                                                       std::function<SDL_Surface*()> decode) {
   if (!renderer_) return nullptr;
-  Picture::Maker make = [this, name, decode = std::move(decode)](SDL_Texture*& texture,
-                                                                  SDL_Surface*& pixels) {
-    SDL_Surface* surface = decode();
+  auto ahead = std::make_shared<PendingDecode>(std::move(decode));
+  Picture::Maker make = [this, name, ahead](SDL_Texture*& texture, SDL_Surface*& pixels) {
+    SDL_Surface* surface = ahead->take();
     const bool made = surface && make_pixels(surface, name, texture, pixels);
     if (surface) SDL_FreeSurface(surface);
     return made;
   };
-  return std::make_shared<Picture>(std::move(name), width, height, alive_, std::move(make));
+  return std::make_shared<Picture>(std::move(name), width, height, alive_, std::move(make),
+                                   std::move(ahead));
 }
 
 bool Renderer::make_pixels(SDL_Surface* surface, const std::string& name, SDL_Texture*& texture,
                            SDL_Surface*& pixels) {
   if (!renderer_) return false;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  texture = argb ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
-  if (!texture) {
-    log::error("cannot make a texture for " + name + ": " + SDL_GetError());
-    if (argb) SDL_FreeSurface(argb);
-    return false;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (headless()) {
+  if (argb && software()) {
     // Run-length coded, a blit skips the clear pixels and copies the opaque
-    // ones in runs: about three times faster than the renderer's own copy.
+    // ones in runs: about three times faster than the renderer's own copy,
+    // and the coded pixels are the picture's only copy. A texture is made
+    // only for a picture that is ever tinted, scaled or turned.
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(argb, 1);
     pixels = argb;
-  } else {
-    SDL_FreeSurface(argb);
+    return true;
   }
-  return true;
+  texture = argb ? make_texture(argb, name) : nullptr;
+  if (argb) SDL_FreeSurface(argb);
+  return texture != nullptr;
+}
+
+SDL_Texture* Renderer::make_texture(SDL_Surface* surface, const std::string& name) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) {
+    log::error("cannot make a texture for " + name + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
 }
 
 void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& tint,
                     float angle_deg, bool flip_x, bool flip_y, const SDL_Rect* src) {
-  SDL_Texture* texture = picture.texture();
+  if (listing_) {
+    Call call{Call::Kind::picture,
+              picture.serial,
+              {dst.x, dst.y, dst.w, dst.h},
+              tint,
+              angle_deg,
+              flip_x,
+              flip_y};
+    if (src) call.src = {src->x, src->y, src->w, src->h, 1};
+    listed_.push_back(call);
+    if (auto pending = picture.pending_decode()) to_decode_.push_back(std::move(pending));
+    return;
+  }
   const Uint8 alpha = to_byte(tint.a);
-  if (!renderer_ || !texture || alpha == 0) return;
+  if (!renderer_ || !picture.drawable() || alpha == 0) return;
+  ++draw_calls_;
+  const int src_w = src ? src->w : picture.width, src_h = src ? src->h : picture.height;
+  const bool upright = angle_deg == 0 && !flip_x && !flip_y;
+  const bool own_size = upright && same_size(dst.w, src_w) && same_size(dst.h, src_h);
+  const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                    src_w, src_h};
+  // Tinting would undo the run-length coding, so only plain copies blit.
+  if (own_size && picture.pixels() && tint == Color{1, 1, 1, 1}) {
+    SDL_RenderFlush(renderer_);
+    SDL_SetClipRect(surface_, clip_ ? &*clip_ : nullptr);
+    SDL_BlitSurface(picture.pixels(), src, surface_, const_cast<SDL_Rect*>(&at));
+    return;
+  }
+  SDL_Texture* texture = picture.texture();
+  if (!texture) {
+    texture = make_texture(picture.pixels(), picture.name);
+    if (!texture) return;
+    picture.keep_texture(texture);
+  }
   SDL_SetTextureColorMod(texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
   SDL_SetTextureAlphaMod(texture, alpha);
-  const int src_w = src ? src->w : picture.width, src_h = src ? src->h : picture.height;
-  if (angle_deg == 0 && !flip_x && !flip_y) {
-    if (same_size(dst.w, src_w) && same_size(dst.h, src_h)) {
-      SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src_w,
-                  src_h};
-      // Tinting would undo the run-length coding, so only plain copies blit.
-      if (picture.pixels() && tint == Color{1, 1, 1, 1}) {
-        SDL_RenderFlush(renderer_);
-        SDL_SetClipRect(surface_, clip_ ? &*clip_ : nullptr);
-        SDL_BlitSurface(picture.pixels(), src, surface_, &at);
-      } else {
-        SDL_RenderCopy(renderer_, texture, src, &at);
-      }
-    } else {
-      SDL_RenderCopyF(renderer_, texture, src, &dst);
-    }
+  // Pixel for pixel needs no filtering; only a scaled or turned picture is
+  // worth the cost of blending neighbours.
+  set_scale_mode(texture, own_size ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (own_size) {
+    SDL_RenderCopy(renderer_, texture, src, &at);
+    return;
+  }
+  if (upright) {
+    SDL_RenderCopyF(renderer_, texture, src, &dst);
     return;
   }
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
@@ -158,8 +210,22 @@ void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& t
                     static_cast<SDL_RendererFlip>(flip));
 }
 
+void Renderer::set_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode) return;
+  // Draws already queued read the texture's mode when they run: let them run
+  // with the one they were queued with.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, mode);
+}
+
 void Renderer::fill(const SDL_FRect& rect, const Color& color) {
+  if (listing_) {
+    listed_.push_back({Call::Kind::fill, 0, {rect.x, rect.y, rect.w, rect.h}, color});
+    return;
+  }
   if (!renderer_) return;
+  ++draw_calls_;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, to_byte(color.r), to_byte(color.g), to_byte(color.b),
                          to_byte(color.a));
@@ -167,6 +233,12 @@ void Renderer::fill(const SDL_FRect& rect, const Color& color) {
 }
 
 void Renderer::set_clip(const SDL_Rect* rect) {
+  if (listing_) {
+    Call call{Call::Kind::clip};
+    if (rect) call.src = {rect->x, rect->y, rect->w, rect->h, 1};
+    listed_.push_back(call);
+    return;
+  }
   if (!renderer_) return;
   SDL_RenderSetClipRect(renderer_, rect);
   clip_ = rect ? std::optional<SDL_Rect>(*rect) : std::nullopt;
@@ -184,16 +256,43 @@ void Renderer::remove_layer(int id) {
   std::erase_if(layers_, [id](const Layer& l) { return l.id == id; });
 }
 
-void Renderer::render_frame(World& world) {
-  if (!renderer_) return;
+bool Renderer::render_frame(World& world) {
+  if (!renderer_) return false;
   stale_world_ = nullptr;
+  listing_ = true;
+  listed_.clear();
+  to_decode_.clear();
+  walk(world);
+  listing_ = false;
+  if (!invalid_ && listed_ == drawn_) {
+    draw_calls_ = 0;
+    return false;
+  }
+  std::swap(listed_, drawn_);
+  invalid_ = false;
+  // Pictures shown for the first time (a new screen's) are decoded together.
+  decode_all(to_decode_);
+  to_decode_.clear();
+  unshown_ = true;
+  draw_calls_ = 0;
   if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  walk(world);
+  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+  return true;
+}
+
+void Renderer::walk(World& world) {
   Camera* camera = Camera::main(world);
   const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
-  // The background's alpha is kept, so a capture of a frame cleared to clear
-  // is transparent where nothing was drawn.
-  SDL_SetRenderDrawColor(renderer_, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), to_byte(bg.a));
-  SDL_RenderClear(renderer_);
+  if (listing_) {
+    listed_.push_back({Call::Kind::clear, 0, {}, bg});
+  } else {
+    // The background's alpha is kept, so a capture of a frame cleared to
+    // clear is transparent where nothing was drawn.
+    SDL_SetRenderDrawColor(renderer_, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), to_byte(bg.a));
+    SDL_RenderClear(renderer_);
+    ++draw_calls_;
+  }
   if (camera) draw_sprites(world, *camera);
   // A layer may add or remove layers while it draws; walk a snapshot.
   const std::vector<Layer> layers = layers_;
@@ -201,7 +300,6 @@ void Renderer::render_frame(World& world) {
     l.draw(*this);
     set_clip(nullptr);
   }
-  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 void Renderer::draw_sprites(World& world, const Camera& camera) {
@@ -224,10 +322,50 @@ void Renderer::draw_sprites(World& world, const Camera& camera) {
 
 void Renderer::present() {
   if (!renderer_ || headless()) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  unshown_ = false;
+  if (frame_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) {
+    log::error(std::string("cannot show the frame: ") + SDL_GetError());
+    return;
+  }
+  const Letterbox box =
+      Letterbox::fit(static_cast<float>(window->w), static_cast<float>(window->h), kWidth, kHeight);
+  SDL_Rect at{static_cast<int>(std::lround(box.bars.x)), static_cast<int>(std::lround(box.bars.y)),
+              static_cast<int>(std::lround(kWidth * box.scale)),
+              static_cast<int>(std::lround(kHeight * box.scale))};
+  if (at.w != window->w || at.h != window->h) SDL_FillRect(window, nullptr, 0);
+  // A window of the logical size takes the frame as it is; any other gets
+  // one filtered copy at its scale.
+  if (at.w == kWidth && at.h == kHeight) {
+    SDL_BlitSurface(surface_, nullptr, window, &at);
+  } else if (window->format->format == surface_->format->format) {
+    SDL_SoftStretchLinear(surface_, nullptr, window, &at);
+  } else {
+    SDL_BlitScaled(surface_, nullptr, window, &at);
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+void Renderer::handle_window_event(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) invalidate();
+  if (e.type != SDL_WINDOWEVENT) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      invalidate();
+      return;
+    default:
+      return;
+  }
 }
 
 void Renderer::mark_stale(World& world) {

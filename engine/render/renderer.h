@@ -3,8 +3,15 @@
 // screen of 1080x1920 pixels (y down), letterboxed into whatever window there
 // is; headless, it draws on a surface of that size, and only when a frame is
 // actually needed (a screenshot or a capture).
+//
+// A frame that would look like the one already drawn is not drawn again: each
+// frame is first walked without drawing, as a list of what it would draw, and
+// only a list that differs from the last one drawn reaches SDL. An idle menu
+// then costs a walk of its objects, not a screen of pixels.
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +24,7 @@
 namespace eng {
 
 class Camera;
+class PendingDecode;
 class World;
 
 class Renderer {
@@ -29,12 +37,20 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // A resizable window; a hardware renderer when there is one, else software.
-  bool open_window(const std::string& title, int window_w, int window_h, bool vsync);
+  // How a window's frames are made: on the CPU into the window's own pixels,
+  // or by the GPU (falling back to the CPU when there is no GPU renderer).
+  enum class Path { software, accelerated };
+  // A resizable window.
+  bool open_window(const std::string& title, int window_w, int window_h, bool vsync,
+                   Path path = Path::accelerated);
   // A software renderer on a 1080x1920 surface, no window and no video device.
   bool open_headless();
   bool is_open() const { return renderer_ != nullptr; }
-  bool headless() const { return surface_ != nullptr; }
+  bool headless() const { return renderer_ && !window_; }
+  // Drawn on the CPU into a surface of the logical size (headless, or a
+  // window without a GPU renderer); a window's events are then in window
+  // pixels, not logical ones.
+  bool software() const { return surface_ != nullptr; }
   SDL_Renderer* sdl() const { return renderer_; }
   SDL_Window* window() const { return window_; }
 
@@ -59,10 +75,20 @@ class Renderer {
   void remove_layer(int id);
 
   // Draws one whole frame: the main camera's background, the sprites by
-  // sorting order, then the layers.
-  void render_frame(World& world);
+  // sorting order, then the layers; nothing when it would look like the last
+  // frame drawn. False when nothing was drawn.
+  bool render_frame(World& world);
+  // The next frame is drawn whatever it looks like: the window's pixels were
+  // lost or resized, or something drew over them.
+  void invalidate() { invalid_ = true; }
+  // Window events that lose or resize the window's pixels.
+  void handle_window_event(const SDL_Event& e);
+  // Whether a drawn frame waits to be shown.
+  bool needs_present() const { return unshown_; }
   // Shows the drawn frame in the window (nothing headless).
   void present();
+  // SDL draw calls of the last frame drawn (0 when it drew nothing).
+  int draw_calls() const { return draw_calls_; }
 
   // Headless frames are drawn lazily: the frame hook only notes that the
   // screen is out of date, and a capture draws it first.
@@ -78,16 +104,41 @@ class Renderer {
     int id, order;
     std::function<void(Renderer&)> draw;
   };
+  // One draw call as the frame's list keeps it: a picture by its serial, so a
+  // freed picture's address reused by a new one never reads as unchanged.
+  struct Call {
+    enum class Kind { clear, picture, fill, clip } kind;
+    uint64_t picture = 0;
+    std::array<float, 4> rect{};
+    Color color;
+    float angle = 0;
+    bool flip_x = false, flip_y = false;
+    std::array<int, 5> src{};  // x, y, w, h, set
+    bool operator==(const Call&) const = default;
+  };
+  void walk(World& world);
+  void set_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode);
+  SDL_Texture* make_texture(SDL_Surface* surface, const std::string& name);
   void draw_sprites(World& world, const Camera& camera);
-  // The texture and, headless, the copy to blit of a surface (kept by the caller).
+  // The logical screen's surface and a software renderer on it.
+  bool open_surface();
+  // A surface's pixels as the renderer draws them (kept by the caller): on
+  // the CPU the copy to blit, on a GPU a texture.
   bool make_pixels(SDL_Surface* surface, const std::string& name, SDL_Texture*& texture,
                    SDL_Surface*& pixels);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;  // a window's frame is drawn here, then scaled out
+  SDL_Texture* frame_ = nullptr;  // a GPU window's frame is drawn here, then scaled out
   bool video_ = false;
+  // The frame being listed, and the one drawn last.
+  bool listing_ = false;
+  std::vector<Call> listed_, drawn_;
+  std::vector<std::shared_ptr<PendingDecode>> to_decode_;  // met while listing
+  bool invalid_ = true;
+  bool unshown_ = false;
+  int draw_calls_ = 0;
   std::shared_ptr<const int> alive_;
   std::vector<Layer> layers_;
   int next_layer_ = 1;

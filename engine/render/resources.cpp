@@ -28,6 +28,10 @@ std::optional<std::pair<int, int>> png_file_size(const std::filesystem::path& fi
 }  // namespace
 
 Resources::Resources(Renderer& renderer) : renderer_(renderer), root_(GP_ASSET_DIR) {
+  // Set up here, once: pictures are decoded on several threads at a time,
+  // and the loader's first call would set itself up on each of them.
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    log::error(std::string("no PNG decoder: ") + IMG_GetError());
   ttf_ = TTF_Init() == 0;
   // Once, here: PNG files may later be unpacked on several threads at once,
   // and the loader must not be set up by two of them together.
@@ -47,28 +51,20 @@ std::shared_ptr<Picture> Resources::picture(std::string_view path) {
   const std::filesystem::path file = root_ / (std::string(path) + ".png");
   const std::string name = std::filesystem::path(path).filename().string();
   std::shared_ptr<Picture> picture;
-  if (renderer_.headless()) {
-    // Headless runs draw only for a capture: decode a picture when it is
-    // first drawn, which for most of them is never.
-    const auto size = png_file_size(file);
-    if (!size) {
-      log::error("画像ファイルが見つかりません。:" + std::string(path));
-      return nullptr;
-    }
-    picture = renderer_.make_picture_later(name, size->first, size->second, [file, name] {
-      SDL_Surface* surface = IMG_Load(file.c_str());
-      if (!surface) log::error("cannot decode the picture " + name + ": " + IMG_GetError());
-      return surface;
-    });
-  } else {
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) {
-      log::error("画像ファイルが見つかりません。:" + std::string(path));
-      return nullptr;
-    }
-    picture = renderer_.make_picture(surface, name);
-    SDL_FreeSurface(surface);
+  // Decoded when first drawn: its size comes from the file's header. A scene
+  // loads every language's variant of its pictures and shows one, and
+  // headless runs draw only for a capture, so most are never decoded at all.
+  const auto size = png_file_size(file);
+  if (!size) {
+    log::error("画像ファイルが見つかりません。:" + std::string(path));
+    return nullptr;
   }
+  // Any thread may run this decode: it touches only its own file.
+  picture = renderer_.make_picture_later(name, size->first, size->second, [file, name] {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) log::error("cannot decode the picture " + name + ": " + IMG_GetError());
+    return surface;
+  });
   if (picture) pictures_.emplace(std::string(path), picture);
   return picture;
 }

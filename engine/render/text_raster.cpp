@@ -241,13 +241,22 @@ TextRaster::TextRaster(Renderer& renderer, Resources& resources)
     : renderer_(renderer), resources_(resources) {}
 
 std::shared_ptr<Picture> TextRaster::render(std::string_view utf8, const TextStyle& style) {
+  // The style's numbers go into the key as their bytes: looked up for every
+  // text of every frame, so no number is formatted as text here.
+  const float numbers[] = {static_cast<float>(style.size),
+                           style.color.r,
+                           style.color.g,
+                           style.color.b,
+                           style.color.a,
+                           static_cast<float>(style.bold),
+                           static_cast<float>(style.italic),
+                           static_cast<float>(style.language),
+                           static_cast<float>(style.wrap_width),
+                           static_cast<float>(style.align),
+                           style.line_spacing};
   std::string key = style.font;
-  for (float v : {static_cast<float>(style.size), style.color.r, style.color.g, style.color.b,
-                  style.color.a, static_cast<float>(style.bold), static_cast<float>(style.italic),
-                  static_cast<float>(style.language), static_cast<float>(style.wrap_width),
-                  static_cast<float>(style.align), style.line_spacing})
-    key += "|" + std::to_string(v);
-  key += "|";
+  key += '\0';
+  key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
   key += utf8;
   if (auto it = cache_.find(key); it != cache_.end())
     if (auto picture = it->second.lock()) return picture;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "render_fixture.h"
@@ -42,7 +43,7 @@ TEST_F(ResourcesTest, PictureIsLoadedOnceByPathAndNamedAfterItsFile) {
   EXPECT_EQ(picture->name, "e_col_hint");
   EXPECT_EQ(picture->width, 30);
   EXPECT_EQ(picture->height, 20);
-  EXPECT_NE(picture->texture(), nullptr);
+  EXPECT_TRUE(picture->drawable());
   EXPECT_EQ(screen.resources.picture("Images/Menu/e_col_hint"), picture);
 }
 
@@ -66,12 +67,50 @@ TEST_F(ResourcesTest, HeadlessPicturesKnowTheirSizeAndDecodeWhenFirstDrawn) {
   EXPECT_EQ(cut->width, 30);
   EXPECT_EQ(cut->height, 20);
   EXPECT_FALSE(log.contains("cut"));  // nothing read past the header yet
-  EXPECT_EQ(cut->texture(), nullptr);
+  EXPECT_FALSE(cut->drawable());
   EXPECT_TRUE(log.contains("cannot decode the picture cut"));
-  EXPECT_EQ(cut->texture(), nullptr);  // tried once, not every frame
+  EXPECT_FALSE(cut->drawable());  // tried once, not every frame
 
   auto good = screen.resources.picture("Images/Menu/e_col_hint");
-  EXPECT_NE(good->texture(), nullptr);
+  EXPECT_TRUE(good->drawable());
+}
+
+// A new screen's pictures are decoded together, on several threads, when
+// its first frame is drawn: each shows its own pixels, and a damaged one
+// among them is reported once and draws as nothing.
+TEST_F(ResourcesTest, PicturesFirstDrawnInOneFrameAreDecodedTogether) {
+  const auto folder = dir.path() / "Images/Menu";
+  constexpr int kPictures = 24;
+  for (int i = 0; i < kPictures; ++i) {
+    eng::Image image(40, 40);
+    for (auto& p : image.pixels) p = {static_cast<Uint8>(10 * i), 0, 255, 255};
+    ASSERT_TRUE(eng::save_png(image, folder / ("p" + std::to_string(i) + ".png")));
+  }
+  {
+    std::ifstream good(folder / "p0.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(good)), {});
+    std::ofstream(folder / "cut.png", std::ios::binary) << bytes.substr(0, 40);
+  }
+  std::vector<std::shared_ptr<eng::Picture>> pictures;
+  for (int i = 0; i < kPictures; ++i)
+    pictures.push_back(screen.resources.picture("Images/Menu/p" + std::to_string(i)));
+  pictures.push_back(screen.resources.picture("Images/Menu/cut"));
+  screen.renderer.add_layer(0, [&](eng::Renderer& r) {
+    for (size_t i = 0; i < pictures.size(); ++i)
+      r.draw(*pictures[i],
+             {static_cast<float>(i % 10) * 50, static_cast<float>(i / 10) * 50, 40, 40},
+             {1, 1, 1, 1});
+  });
+  eng::log::Capture log;
+  const eng::Image frame = screen.frame();
+  for (int i = 0; i < kPictures; ++i)
+    EXPECT_EQ(frame.at(i % 10 * 50 + 20, i / 10 * 50 + 20),
+              (eng::Rgba{static_cast<Uint8>(10 * i), 0, 255, 255}))
+        << "picture " << i;
+  EXPECT_EQ(frame.at(kPictures % 10 * 50 + 20, kPictures / 10 * 50 + 20), kBlack);
+  const std::string reported = "cannot decode the picture cut";
+  EXPECT_TRUE(log.contains(reported));
+  EXPECT_EQ(log.text().find(reported), log.text().rfind(reported));
 }
 
 TEST_F(ResourcesTest, ReleaseFreesOnlyThePicturesNobodyHolds) {
