@@ -14,10 +14,10 @@ PendingDecode::~PendingDecode() {
 }
 
 void PendingDecode::run() {
-  if (!decode_) return;
-  const auto decode = std::move(decode_);
-  decode_ = nullptr;
-  surface_ = decode();
+  std::call_once(once_, [this] {
+    if (decode_) surface_ = decode_();
+    decode_ = nullptr;
+  });
 }
 
 SDL_Surface* PendingDecode::take() {

@@ -4,13 +4,16 @@
 // sum of their decoding, spread over the cores it is about the longest one.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 struct SDL_Surface;
 
 namespace eng {
 
-// One picture's decode, run at most once, on whichever thread gets to it.
+// One picture's decode, run at most once, on whichever thread gets to it: a
+// picture shown twice in one frame is listed twice, so two threads may ask at
+// the same moment, and the second waits for the first's surface.
 class PendingDecode {
  public:
   // `decode` must touch nothing but its own file and surface.
@@ -26,6 +29,7 @@ class PendingDecode {
  private:
   std::function<SDL_Surface*()> decode_;
   SDL_Surface* surface_ = nullptr;
+  std::once_flag once_;
 };
 
 // Runs every job, on up to one thread per core, and returns when all are done.
