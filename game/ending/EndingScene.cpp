@@ -1,13 +1,13 @@
 #include "game/ending/EndingScene.h"
 
 #include <string>
+#include "game/common/TaggedController.h"
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
 #include "game/battle/ButtleHintView.h"
 #include "game/battle/ButtleLoseView.h"
 #include "game/common/LocalizeUtil.h"
-#include "game/common/LongLivedObjects.h"
 #include "game/ending/EndingManager.h"
 #include "game/shell/opening/FadeController.h"
 #include "game/shell/title/ScreenParts.h"
@@ -113,10 +113,12 @@ void Messages(EndingManager& m) {
 
 void ResultPanels(eng::Object& screen, EndingManager& m) {
   m.End05_Result = &Words(screen, "End05_Result", {90, 170, 900, 860});
-  for (auto [field, name] :
-       {std::pair{&m.end_05_g_win, "end_05_g_win"}, {&m.end_05_g_lose, "end_05_g_lose"},
-        {&m.end_05_g_draw, "end_05_g_draw"}, {&m.end_05_p_win, "end_05_p_win"},
-        {&m.end_05_p_lose, "end_05_p_lose"}, {&m.end_05_p_draw, "end_05_p_draw"}})
+  for (auto [field, name] : {std::pair{&m.end_05_g_win, "end_05_g_win"},
+                             {&m.end_05_g_lose, "end_05_g_lose"},
+                             {&m.end_05_g_draw, "end_05_g_draw"},
+                             {&m.end_05_p_win, "end_05_p_win"},
+                             {&m.end_05_p_lose, "end_05_p_lose"},
+                             {&m.end_05_p_draw, "end_05_p_draw"}})
     *field = InLanguage(name);
   m.End05_Result_G_L = LosePanel(screen, m, "End05_Result_G_L", "result_g_l", true);
   m.End05_Result_P_L = LosePanel(screen, m, "End05_Result_P_L", "result_p_l", true);
@@ -127,13 +129,12 @@ void ResultPanels(eng::Object& screen, EndingManager& m) {
   struct Noodle {
     eng::Ref<eng::Object>*gw, *gl, *pw, *pl;
   };
-  const Noodle noodle[] = {
-      {&m.End05_Result_EX01_G_W, &m.End05_Result_EX01_G_L, &m.End05_Result_EX01_P_W,
-       &m.End05_Result_EX01_P_L},
-      {&m.End05_Result_EX02_G_W, &m.End05_Result_EX02_G_L, &m.End05_Result_EX02_P_W,
-       &m.End05_Result_EX02_P_L},
-      {&m.End05_Result_EX03_G_W, &m.End05_Result_EX03_G_L, &m.End05_Result_EX03_P_W,
-       &m.End05_Result_EX03_P_L}};
+  const Noodle noodle[] = {{&m.End05_Result_EX01_G_W, &m.End05_Result_EX01_G_L,
+                            &m.End05_Result_EX01_P_W, &m.End05_Result_EX01_P_L},
+                           {&m.End05_Result_EX02_G_W, &m.End05_Result_EX02_G_L,
+                            &m.End05_Result_EX02_P_W, &m.End05_Result_EX02_P_L},
+                           {&m.End05_Result_EX03_G_W, &m.End05_Result_EX03_G_L,
+                            &m.End05_Result_EX03_P_W, &m.End05_Result_EX03_P_L}};
   for (int i = 0; i < 3; ++i) {
     const std::string ex = "EX0" + std::to_string(i + 1);
     const std::string pic = "result_ex0" + std::to_string(i + 1);
@@ -161,9 +162,8 @@ void NextViews(eng::Object& screen, EndingManager& m) {
   m.NextView = &view;
   m.NextViewChara = &Words(view.object(), "NextViewChara", {190, 330, 700, 700});
   m.NextViewTxt = &Words(view.object(), "NextViewTxt", {60, 1080, 960, 400});
-  m.NextBtn01 =
-      &ButtonImage(view.object(), "NextBtn01", {290, 1520, 500, 170}, Picture("btn_next"), m,
-                   "SelectNext");
+  m.NextBtn01 = &ButtonImage(view.object(), "NextBtn01", {290, 1520, 500, 170}, Picture("btn_next"),
+                             m, "SelectNext");
   m.NextBtn02 = &ButtonImage(view.object(), "NextBtn02", {290, 1520, 500, 170},
                              Picture("btn_next02"), m, "SelectNext02");
   m.NextBtn02->object().set_active(false);
@@ -193,12 +193,9 @@ void HintView(eng::Object& screen, EndingManager& m) {
 }  // namespace
 
 void BuildEndingScene(eng::World& world) {
-  EnsureLongLivedObjects(world);
-  eng::Object& controller = world.create("EndingManager");
   // The ad service reports the hint video to this tag.
-  controller.set_tag(EndingManager::kTag);
-  EndingManager& m = controller.add<EndingManager>();
-  world.set_controller(m);
+  EndingManager& m =
+      AddTaggedController<EndingManager>(world, "EndingManager", EndingManager::kTag);
 
   eng::Object& screen = MakeScreenRoot(world, "EndingCanvas");
   // What shows while a page is faded out.
@@ -211,7 +208,7 @@ void BuildEndingScene(eng::World& world) {
 
   // The whole page is the tap target; the words over it let the tap through.
   ButtonImage(screen, "TapScreen", {0, 0, 1080, 1920}, nullptr, m, "TapScreen").color = {1, 1, 1,
-                                                                                          0};
+                                                                                         0};
   Messages(m);
   m.MessageImg01 = &Words(screen, "MessageImg01", {60, 1330, 960, 400});
   m.MessageImg02_Flame =
@@ -220,16 +217,15 @@ void BuildEndingScene(eng::World& world) {
   m.CustomChara = &Words(screen, "CustomChara", {190, 640, 700, 700});
 
   m.end_03_anim = &Words(screen, "end_03_anim", {0, 480, 1080, 960}, Picture("end_03_anim"));
-  m.end_03_text01 =
-      &Words(screen, "end_03_text01", {60, 170, 620, 340}, Picture("end_03_text01"));
+  m.end_03_text01 = &Words(screen, "end_03_text01", {60, 170, 620, 340}, Picture("end_03_text01"));
   m.end_03_text02 =
       &Words(screen, "end_03_text02", {340, 1400, 700, 360}, Picture("end_03_text02"));
   m.end_04 = &Words(screen, "end_04", {60, 760, 960, 400});
 
   ResultPanels(screen, m);
-  m.StartButton = &ButtonImage(screen, "StartButton", {24, 20, 130, 130}, Picture("btn_tap"), m,
-                               "TapScreen")
-                       .object();
+  m.StartButton =
+      &ButtonImage(screen, "StartButton", {24, 20, 130, 130}, Picture("btn_tap"), m, "TapScreen")
+           .object();
   NextViews(screen, m);
   HintView(screen, m);
 }

@@ -1,11 +1,11 @@
 #include "game/menu/MenuScene.h"
 
 #include <string>
+#include "game/common/TaggedController.h"
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
-#include "game/common/LongLivedObjects.h"
 #include "game/menu/MenuManager_Ex.h"
 #include "game/menu/MenuTabTemplates.h"
 #include "game/shell/title/ScreenParts.h"
@@ -104,11 +104,7 @@ eng::Object& BuildFrame(eng::World& world, MenuManager& m, const char* second_ta
 }  // namespace
 
 void BuildMenuScene(eng::World& world) {
-  EnsureLongLivedObjects(world);
-  eng::Object& controller = world.create("MenuManager");
-  controller.set_tag(MenuManager::kTag);
-  MenuManager& m = controller.add<MenuManager>();
-  world.set_controller(m);
+  MenuManager& m = AddTaggedController<MenuManager>(world, "MenuManager", MenuManager::kTag);
   m.TabParent_Chosyoku = eng::Ref<eng::Object>(
       &BuildFrame(world, m, "tab_chosyoku", "SelectTyoshoku", "TabParent_Chosyoku", false));
   m.TabChosyokuTemplate = ChosyokuTabTemplate();
@@ -134,12 +130,9 @@ void BuildMenuScene(eng::World& world) {
 }
 
 void BuildMenuScene_Ex(eng::World& world) {
-  EnsureLongLivedObjects(world);
-  eng::Object& controller = world.create("MenuManager_Ex");
   // The ad service reports a hint video to this tag in either menu.
-  controller.set_tag(MenuManager::kTag);
-  MenuManager_Ex& m = controller.add<MenuManager_Ex>();
-  world.set_controller(m);
+  MenuManager_Ex& m =
+      AddTaggedController<MenuManager_Ex>(world, "MenuManager_Ex", MenuManager::kTag);
   m.TabParent_Zukan = eng::Ref<eng::Object>(
       &BuildFrame(world, m, "tab_zukan", "SelectZukan", "TabParent_Zukan", true));
   m.TabZukanTemplate = ZukanTabTemplate();
