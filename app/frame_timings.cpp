@@ -46,7 +46,8 @@ void FrameTimings::end(const std::string& scene, bool drew) {
     out_ << "shown " << scene << " " << ms_text(ms_of(CLOCK_REALTIME)) << "\n";
     shown_ = scene;
   }
-  out_ << "frame " << scene << " " << ms_text(cpu) << " " << (drew ? 1 : 0) << "\n";
+  out_ << "frame " << scene << " " << ms_text(cpu) << " " << (drew ? 1 : 0) << " "
+       << ms_text(wall_ms_) << "\n";
   out_.flush();
 }
 

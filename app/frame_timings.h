@@ -2,7 +2,7 @@
 // What the window's frames cost, written as they happen so a benchmark can
 // read them: when each screen was asked for and first shown (wall-clock
 // milliseconds, to compare with when the process was started), and the CPU
-// time of every wake that ran frames of game time.
+// time of every wake that ran frames of game time, with when it began.
 #include <filesystem>
 #include <fstream>
 #include <string>

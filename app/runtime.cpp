@@ -74,11 +74,14 @@ void Runtime::open_screen() {
   if (options_.headless) {
     open = renderer.open_headless();
   } else {
-    // A portrait window as tall as the display allows, in the game's 9:16.
+    // A portrait window of the game's own size where the display holds one,
+    // drawn pixel for pixel; else as tall as the display allows, in 9:16.
     int h = 960;
     SDL_DisplayMode mode;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
-      h = std::max(480, mode.h * 9 / 10);
+      h = mode.w >= eng::Renderer::kWidth && mode.h >= eng::Renderer::kHeight
+              ? eng::Renderer::kHeight
+              : std::max(480, mode.h * 9 / 10);
     open = renderer.open_window("Gohan & Pan", h * 9 / 16, h, true, renderer_path());
     eng::set_window_icon(renderer.window(), options_.asset_root / "Images/Icon/gohanpan_128.png");
   }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game in a real window (Xvfb, 1080x1920, the mouse through xdotool), as
 # a player's machine without a GPU runs it: CPU while the title, the stage
-# select and a rule card sit idle for 10 s; the CPU of each frame in play on
-# the title and three stages (p50 and p99 of the frames that drew); peak
+# select and a rule card sit idle for 10 s; the CPU of each frame on the
+# title and three stages (p50 and p99 of the frames that drew, all of them
+# and in play only); peak
 # resident memory on the title and in a stage; process start to the splash's
 # first frame and a load of the title to its first frame. Medians of 5 runs.
 # RENDERER=software|accelerated forces the renderer; RUNS sets the number of runs.
@@ -75,9 +76,11 @@ wait $pid || true
 EOF_RUN
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
-# The p-th percentile of the CPU of the drawn frames of a scene.
+# The p-th percentile of the CPU of the drawn frames of a scene, from the
+# wall-clock millisecond `from` on.
 percentile() {
-  awk -v s="$2" '$1 == "frame" && $2 == s && $4 == 1 { print $3 }' "$1" | sort -n |
+  awk -v s="$2" -v from="${4:-0}" '$1 == "frame" && $2 == s && $4 == 1 && $5 >= from { print $3 }' "$1" |
+    sort -n |
     awk -v p="$3" '{ v[NR] = $1 } END { if (!NR) exit; i = int(NR * p / 100 + 0.999); print v[i < 1 ? 1 : i] }'
 }
 
@@ -97,11 +100,22 @@ echo "renderer: $(grep -ho 'renderer: [a-z]*' "$dir"/gohan.1.err | head -1 | cut
 for what in title select rule; do
   report "idle CPU, $what (% of a core)" "$(cat "$dir"/gohan.*[0-9] | awk -v w="$what" '$1 == "idle" && $2 == w { print $3 }' | median)"
 done
+# Every drawn frame of the screen, its first (the one that builds it) too;
+# then a stage in play only, from the start of play to the end of the run.
 for case in "gohan TitleScene" "gohan GohanStage03" "pan PanStage03" "gohan4 GohanStage04"; do
   set -- $case
   for p in 50 99; do
     vals=$(for f in "$dir"/$1.*[0-9]; do percentile "$f.timings" "$2" "$p"; done | median)
     report "frame CPU p$p, $2 (ms)" "$vals"
+  done
+done
+for case in "gohan GohanStage03" "pan PanStage03" "gohan4 GohanStage04"; do
+  set -- $case
+  for p in 50 99; do
+    vals=$(for f in "$dir"/$1.*[0-9]; do
+      percentile "$f.timings" "$2" "$p" "$(awk '$1 == "mark" && $2 == "play" { print $3 }' "$f")"
+    done | median)
+    report "frame CPU p$p in play, $2 (ms)" "$vals"
   done
 done
 report "peak resident, title (MiB)" "$(cat "$dir"/*.*[0-9] | awk '$1 == "peak" && $2 == "title" { print $3 }' | median)"

@@ -1,5 +1,7 @@
 #pragma once
 // A picture the renderer can draw: one texture and the size it was made at.
+// Always held by shared pointers: a frame's list of draw calls keeps the
+// pictures it draws until it has drawn them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,7 +14,7 @@ namespace eng {
 
 class PendingDecode;
 
-class Picture {
+class Picture : public std::enable_shared_from_this<Picture> {
  public:
   // The texture belongs to the picture from now on. `renderer_alive` expires
   // when its renderer is destroyed (which frees every texture with it), so a

@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/blend_fill.h"
 #include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/render/decode_ahead.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -22,6 +24,40 @@ Uint8 to_byte(float v) {
 // scaling, which is several times cheaper than a stretched copy.
 bool same_size(float drawn, int size) {
   return std::fabs(drawn - static_cast<float>(size)) < 0.01f;
+}
+
+constexpr SDL_Rect kScreen{0, 0, Renderer::kWidth, Renderer::kHeight};
+
+// A decoded surface made ready to draw, on whichever thread decoded it: in
+// the frame's pixel layout, and marked for the cheapest blit its pixels
+// allow. Takes the surface.
+SDL_Surface* ready_to_draw(SDL_Surface* decoded) {
+  SDL_Surface* argb = decoded;
+  if (decoded->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!argb) return nullptr;
+  }
+  bool opaque = true;
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) opaque &= (row[x] >> 24) == 0xFF;
+  }
+  // Opaque pixels are copied as they are: blending them changes nothing.
+  // Run-length coded, a picture with clear parts blits two to three times
+  // quicker: the clear runs are skipped, the opaque ones copied. The coding
+  // itself costs about ten blits, once, in the frame the picture is first
+  // shown, which is a new screen's first frame and slow anyway.
+  SDL_SetSurfaceBlendMode(argb, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!opaque) SDL_SetSurfaceRLE(argb, 1);
+  return argb;
+}
+
+// Pixels the frame's scaling can write into as they are.
+bool same_layout(const SDL_Surface* a, const SDL_Surface* b) {
+  return a->format->BytesPerPixel == 4 && a->format->Rmask == b->format->Rmask &&
+         a->format->Gmask == b->format->Gmask && a->format->Bmask == b->format->Bmask;
 }
 
 }  // namespace
@@ -107,7 +143,9 @@ bool Renderer::open_headless() {
 std::shared_ptr<Picture> Renderer::make_picture(SDL_Surface* surface, std::string name) {
   SDL_Texture* texture = nullptr;
   SDL_Surface* pixels = nullptr;
-  if (!surface || !make_pixels(surface, name, texture, pixels)) return nullptr;
+  SDL_Surface* ready =
+      surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (!ready || !make_pixels(ready_to_draw(ready), name, texture, pixels)) return nullptr;
   return std::make_shared<Picture>(std::move(name), texture, surface->w, surface->h, alive_,
                                    pixels);
 }
@@ -115,33 +153,34 @@ std::shared_ptr<Picture> Renderer::make_picture(SDL_Surface* surface, std::strin
 std::shared_ptr<Picture> Renderer::make_picture_later(std::string name, int width, int height,
                                                       std::function<SDL_Surface*()> decode) {
   if (!renderer_) return nullptr;
-  auto ahead = std::make_shared<PendingDecode>(std::move(decode));
+  auto ahead = std::make_shared<PendingDecode>([decode = std::move(decode)] {
+    SDL_Surface* decoded = decode();
+    return decoded ? ready_to_draw(decoded) : nullptr;
+  });
   Picture::Maker make = [this, name, ahead](SDL_Texture*& texture, SDL_Surface*& pixels) {
-    SDL_Surface* surface = ahead->take();
-    const bool made = surface && make_pixels(surface, name, texture, pixels);
-    if (surface) SDL_FreeSurface(surface);
-    return made;
+    return make_pixels(ahead->take(), name, texture, pixels);
   };
   return std::make_shared<Picture>(std::move(name), width, height, alive_, std::move(make),
                                    std::move(ahead));
 }
 
-bool Renderer::make_pixels(SDL_Surface* surface, const std::string& name, SDL_Texture*& texture,
+bool Renderer::make_pixels(SDL_Surface* ready, const std::string& name, SDL_Texture*& texture,
                            SDL_Surface*& pixels) {
-  if (!renderer_) return false;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (argb && software()) {
-    // Run-length coded, a blit skips the clear pixels and copies the opaque
-    // ones in runs: about three times faster than the renderer's own copy,
-    // and the coded pixels are the picture's only copy. A texture is made
-    // only for a picture that is ever tinted, scaled or turned.
-    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(argb, 1);
-    pixels = argb;
+  if (!ready) return false;
+  if (!renderer_) {
+    SDL_FreeSurface(ready);
+    return false;
+  }
+  if (software()) {
+    // The surface is blitted as it is, and its pixels are the picture's
+    // only copy. A texture is made only for a picture that is ever tinted,
+    // scaled or turned.
+    pixels = ready;
     return true;
   }
-  texture = argb ? make_texture(argb, name) : nullptr;
-  if (argb) SDL_FreeSurface(argb);
+  SDL_SetSurfaceBlendMode(ready, SDL_BLENDMODE_BLEND);
+  texture = make_texture(ready, name);
+  SDL_FreeSurface(ready);
   return texture != nullptr;
 }
 
@@ -158,25 +197,33 @@ SDL_Texture* Renderer::make_texture(SDL_Surface* surface, const std::string& nam
 
 void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& tint,
                     float angle_deg, bool flip_x, bool flip_y, const SDL_Rect* src) {
-  if (listing_) {
-    Call call{Call::Kind::picture,
-              picture.serial,
-              {dst.x, dst.y, dst.w, dst.h},
-              tint,
-              angle_deg,
-              flip_x,
-              flip_y};
-    if (src) call.src = {src->x, src->y, src->w, src->h, 1};
-    listed_.push_back(call);
-    if (auto pending = picture.pending_decode()) to_decode_.push_back(std::move(pending));
-    return;
-  }
-  const Uint8 alpha = to_byte(tint.a);
-  if (!renderer_ || !picture.drawable() || alpha == 0) return;
-  ++draw_calls_;
   const int src_w = src ? src->w : picture.width, src_h = src ? src->h : picture.height;
   const bool upright = angle_deg == 0 && !flip_x && !flip_y;
   const bool own_size = upright && same_size(dst.w, src_w) && same_size(dst.h, src_h);
+  if (listing_) {
+    DrawCall call{DrawCall::Kind::picture,
+                  picture.serial,
+                  {dst.x, dst.y, dst.w, dst.h},
+                  tint,
+                  angle_deg,
+                  flip_x,
+                  flip_y};
+    if (src) call.src = {src->x, src->y, src->w, src->h, 1};
+    call.stretched = upright && !own_size;
+    listed_.push_back(call);
+    listed_pictures_.push_back(picture.shared_from_this());
+    // Decoded ahead only if it shows: something far off screen is decoded
+    // when it first comes into view.
+    const SDL_Rect touched = touched_by(dst, angle_deg, flip_x || flip_y);
+    if (auto pending = picture.pending_decode(); pending && SDL_HasIntersection(&touched, &kScreen))
+      to_decode_.push_back(std::move(pending));
+    return;
+  }
+  const Uint8 alpha = to_byte(tint.a);
+  if (!renderer_ || alpha == 0 || clipped_out(touched_by(dst, angle_deg, flip_x || flip_y)) ||
+      !picture.drawable())
+    return;
+  ++draw_calls_;
   const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                     src_w, src_h};
   // Tinting would undo the run-length coding, so only plain copies blit.
@@ -221,27 +268,62 @@ void Renderer::set_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode) {
 
 void Renderer::fill(const SDL_FRect& rect, const Color& color) {
   if (listing_) {
-    listed_.push_back({Call::Kind::fill, 0, {rect.x, rect.y, rect.w, rect.h}, color});
+    listed_.push_back({DrawCall::Kind::fill, 0, {rect.x, rect.y, rect.w, rect.h}, color});
+    listed_pictures_.emplace_back();
     return;
   }
-  if (!renderer_) return;
+  const Uint8 alpha = to_byte(color.a);
+  if (!renderer_ || alpha == 0 || clipped_out(touched_by(rect, 0))) return;
   ++draw_calls_;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, to_byte(color.r), to_byte(color.g), to_byte(color.b),
-                         to_byte(color.a));
+  if (software() && alpha < 255) {
+    // The pixels SDL would cover: its rectangle in whole pixels, cut by the clip.
+    const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y),
+                         std::max(static_cast<int>(rect.w), 1),
+                         std::max(static_cast<int>(rect.h), 1)};
+    const SDL_Rect& within = clip_ ? *clip_ : kScreen;
+    SDL_Rect covered;
+    if (!SDL_IntersectRect(&whole, &within, &covered)) return;
+    SDL_RenderFlush(renderer_);
+    blend_fill(surface_, covered, to_byte(color.r), to_byte(color.g), to_byte(color.b), alpha);
+    return;
+  }
+  // An opaque fill blended comes out the same, at several times the cost.
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, to_byte(color.r), to_byte(color.g), to_byte(color.b), alpha);
   SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void Renderer::set_clip(const SDL_Rect* rect) {
   if (listing_) {
-    Call call{Call::Kind::clip};
+    DrawCall call{DrawCall::Kind::clip};
     if (rect) call.src = {rect->x, rect->y, rect->w, rect->h, 1};
     listed_.push_back(call);
+    listed_pictures_.emplace_back();
     return;
   }
   if (!renderer_) return;
-  SDL_RenderSetClipRect(renderer_, rect);
-  clip_ = rect ? std::optional<SDL_Rect>(*rect) : std::nullopt;
+  game_clip_ = rect ? std::optional<SDL_Rect>(*rect) : std::nullopt;
+  apply_clip();
+}
+
+void Renderer::apply_clip() {
+  clip_ = game_clip_;
+  if (area_) {
+    SDL_Rect both{0, 0, 0, 0};
+    if (!clip_ || SDL_IntersectRect(&*clip_, &*area_, &both))
+      clip_ = clip_ ? both : *area_;
+    else
+      clip_ = SDL_Rect{0, 0, 0, 0};
+  }
+  // SDL takes a clip of no size for no clip at all; such a clip is kept
+  // here only, and nothing is drawn under it.
+  const bool nothing = clip_ && (clip_->w <= 0 || clip_->h <= 0);
+  SDL_RenderSetClipRect(renderer_, clip_ && !nothing ? &*clip_ : nullptr);
+}
+
+bool Renderer::clipped_out(const SDL_Rect& touched) const {
+  const SDL_Rect& within = clip_ ? *clip_ : kScreen;
+  return !SDL_HasIntersection(&touched, &within);
 }
 
 int Renderer::add_layer(int order, std::function<void(Renderer&)> draw) {
@@ -261,38 +343,86 @@ bool Renderer::render_frame(World& world) {
   stale_world_ = nullptr;
   listing_ = true;
   listed_.clear();
+  listed_pictures_.clear();
   to_decode_.clear();
   walk(world);
   listing_ = false;
+  draw_calls_ = 0;
   if (!invalid_ && listed_ == drawn_) {
-    draw_calls_ = 0;
+    listed_pictures_.clear();
     return false;
   }
+  std::optional<std::vector<SDL_Rect>> parts;
+  if (!invalid_) parts = damage_between(drawn_, listed_, kScreen);
   std::swap(listed_, drawn_);
+  std::swap(listed_pictures_, drawn_pictures_);
+  listed_pictures_.clear();
   invalid_ = false;
   // Pictures shown for the first time (a new screen's) are decoded together.
   decode_all(to_decode_);
   to_decode_.clear();
   unshown_ = true;
-  draw_calls_ = 0;
   if (frame_) SDL_SetRenderTarget(renderer_, frame_);
-  walk(world);
+  if (parts) {
+    for (const SDL_Rect& part : *parts) replay(&part);
+    unshown_parts_.insert(unshown_parts_.end(), parts->begin(), parts->end());
+  } else {
+    replay(nullptr);
+    unshown_whole_ = true;
+  }
   if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
   return true;
+}
+
+void Renderer::replay(const SDL_Rect* area) {
+  area_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
+  game_clip_.reset();
+  apply_clip();
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    const DrawCall& c = drawn_[i];
+    const SDL_FRect rect{c.rect[0], c.rect[1], c.rect[2], c.rect[3]};
+    const SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
+    switch (c.kind) {
+      case DrawCall::Kind::clear:
+        clear(c.color);
+        break;
+      case DrawCall::Kind::clip:
+        set_clip(c.src[4] ? &src : nullptr);
+        break;
+      case DrawCall::Kind::fill:
+        fill(rect, c.color);
+        break;
+      case DrawCall::Kind::picture:
+        draw(*drawn_pictures_[i], rect, c.color, c.angle, c.flip_x, c.flip_y,
+             c.src[4] ? &src : nullptr);
+        break;
+    }
+  }
+  area_.reset();
+  game_clip_.reset();
+  apply_clip();
+}
+
+void Renderer::clear(const Color& color) {
+  // The background's alpha is kept, so a capture of a frame cleared to
+  // clear is transparent where nothing was drawn.
+  SDL_SetRenderDrawColor(renderer_, to_byte(color.r), to_byte(color.g), to_byte(color.b),
+                         to_byte(color.a));
+  ++draw_calls_;
+  if (!area_) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // SDL's clear ignores the clip; a part is cleared as a plain fill.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, &*area_);
 }
 
 void Renderer::walk(World& world) {
   Camera* camera = Camera::main(world);
   const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
-  if (listing_) {
-    listed_.push_back({Call::Kind::clear, 0, {}, bg});
-  } else {
-    // The background's alpha is kept, so a capture of a frame cleared to
-    // clear is transparent where nothing was drawn.
-    SDL_SetRenderDrawColor(renderer_, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), to_byte(bg.a));
-    SDL_RenderClear(renderer_);
-    ++draw_calls_;
-  }
+  listed_.push_back({DrawCall::Kind::clear, 0, {}, bg});
+  listed_pictures_.emplace_back();
   if (camera) draw_sprites(world, *camera);
   // A layer may add or remove layers while it draws; walk a snapshot.
   const std::vector<Layer> layers = layers_;
@@ -335,20 +465,53 @@ void Renderer::present() {
     log::error(std::string("cannot show the frame: ") + SDL_GetError());
     return;
   }
+  if (unshown_whole_ || window != shown_into_ || window->w != shown_size_.x ||
+      window->h != shown_size_.y) {
+    show_whole(window);
+  } else {
+    // Only the parts drawn since the last frame shown are copied out and
+    // handed to the window.
+    std::vector<SDL_Rect> shown;
+    for (const SDL_Rect& part : unshown_parts_) {
+      SDL_Rect to = scale_.reading(part);
+      if (to.w <= 0 || to.h <= 0) continue;
+      if (shown_at_.w == kWidth && shown_at_.h == kHeight) {
+        SDL_Rect from = part, onto{shown_at_.x + part.x, shown_at_.y + part.y, 0, 0};
+        SDL_BlitSurface(surface_, &from, window, &onto);
+        to = part;
+      } else {
+        scale_.copy(surface_, window, {shown_at_.x, shown_at_.y}, to);
+      }
+      shown.push_back({shown_at_.x + to.x, shown_at_.y + to.y, to.w, to.h});
+    }
+    if (!shown.empty())
+      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+  }
+  unshown_parts_.clear();
+  unshown_whole_ = false;
+}
+
+void Renderer::show_whole(SDL_Surface* window) {
   const Letterbox box =
       Letterbox::fit(static_cast<float>(window->w), static_cast<float>(window->h), kWidth, kHeight);
   SDL_Rect at{static_cast<int>(std::lround(box.bars.x)), static_cast<int>(std::lround(box.bars.y)),
               static_cast<int>(std::lround(kWidth * box.scale)),
               static_cast<int>(std::lround(kHeight * box.scale))};
   if (at.w != window->w || at.h != window->h) SDL_FillRect(window, nullptr, 0);
+  if (at.w != scale_.to_w() || at.h != scale_.to_h())
+    scale_ = LinearScale(kWidth, kHeight, at.w, at.h);
+  shown_into_ = window;
+  shown_size_ = {window->w, window->h};
+  shown_at_ = at;
   // A window of the logical size takes the frame as it is; any other gets
-  // one filtered copy at its scale.
+  // one filtered copy at its scale, made so that a part copied later matches it.
   if (at.w == kWidth && at.h == kHeight) {
     SDL_BlitSurface(surface_, nullptr, window, &at);
-  } else if (window->format->format == surface_->format->format) {
-    SDL_SoftStretchLinear(surface_, nullptr, window, &at);
+  } else if (same_layout(window, surface_)) {
+    scale_.copy(surface_, window, {at.x, at.y}, {0, 0, at.w, at.h});
   } else {
     SDL_BlitScaled(surface_, nullptr, window, &at);
+    shown_into_ = nullptr;  // parts could not be made to match: show whole frames
   }
   SDL_UpdateWindowSurface(window_);
 }

@@ -7,7 +7,8 @@
 // A frame that would look like the one already drawn is not drawn again: each
 // frame is first walked without drawing, as a list of what it would draw, and
 // only a list that differs from the last one drawn reaches SDL. An idle menu
-// then costs a walk of its objects, not a screen of pixels.
+// then costs a walk of its objects, not a screen of pixels; a frame where a
+// small thing moved draws, and shows, only the rectangles around it.
 #include <SDL.h>
 
 #include <array>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_call.h"
+#include "engine/render/linear_scale.h"
 #include "engine/render/picture.h"
 
 namespace eng {
@@ -104,27 +107,23 @@ class Renderer {
     int id, order;
     std::function<void(Renderer&)> draw;
   };
-  // One draw call as the frame's list keeps it: a picture by its serial, so a
-  // freed picture's address reused by a new one never reads as unchanged.
-  struct Call {
-    enum class Kind { clear, picture, fill, clip } kind;
-    uint64_t picture = 0;
-    std::array<float, 4> rect{};
-    Color color;
-    float angle = 0;
-    bool flip_x = false, flip_y = false;
-    std::array<int, 5> src{};  // x, y, w, h, set
-    bool operator==(const Call&) const = default;
-  };
   void walk(World& world);
+  // Draws the listed frame again, all of it or only inside `area`.
+  void replay(const SDL_Rect* area);
+  void clear(const Color& color);
+  // SDL's clip: the game's own, cut to the area being drawn.
+  void apply_clip();
+  // Whether anything drawn over `touched` can show through the clip.
+  bool clipped_out(const SDL_Rect& touched) const;
+  void show_whole(SDL_Surface* window);
   void set_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode);
   SDL_Texture* make_texture(SDL_Surface* surface, const std::string& name);
   void draw_sprites(World& world, const Camera& camera);
   // The logical screen's surface and a software renderer on it.
   bool open_surface();
-  // A surface's pixels as the renderer draws them (kept by the caller): on
-  // the CPU the copy to blit, on a GPU a texture.
-  bool make_pixels(SDL_Surface* surface, const std::string& name, SDL_Texture*& texture,
+  // A surface made ready to draw (taken) as the renderer draws it: on the
+  // CPU the surface itself, on a GPU a texture.
+  bool make_pixels(SDL_Surface* ready, const std::string& name, SDL_Texture*& texture,
                    SDL_Surface*& pixels);
 
   SDL_Window* window_ = nullptr;
@@ -132,9 +131,21 @@ class Renderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;  // a GPU window's frame is drawn here, then scaled out
   bool video_ = false;
-  // The frame being listed, and the one drawn last.
+  // The frame being listed, and the one drawn last, with their pictures
+  // (null for calls of no picture) to draw them from.
   bool listing_ = false;
-  std::vector<Call> listed_, drawn_;
+  std::vector<DrawCall> listed_, drawn_;
+  std::vector<std::shared_ptr<const Picture>> listed_pictures_, drawn_pictures_;
+  // While a part is drawn: the part and the game's own clip.
+  std::optional<SDL_Rect> area_, game_clip_;
+  // What was drawn since the window was last shown: nothing, parts, or all.
+  std::vector<SDL_Rect> unshown_parts_;
+  bool unshown_whole_ = true;
+  // The window's surface last shown into, and the scale onto it.
+  SDL_Surface* shown_into_ = nullptr;
+  SDL_Point shown_size_{};
+  SDL_Rect shown_at_{};
+  LinearScale scale_;
   std::vector<std::shared_ptr<PendingDecode>> to_decode_;  // met while listing
   bool invalid_ = true;
   bool unshown_ = false;
