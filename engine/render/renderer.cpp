@@ -371,6 +371,9 @@ bool Renderer::render_frame(World& world) {
     unshown_whole_ = true;
   }
   if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+  // Drawn: the list keeps serials only, so a screen that has gone frees its
+  // pictures with the screen.
+  drawn_pictures_.clear();
   return true;
 }
 

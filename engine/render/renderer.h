@@ -131,8 +131,8 @@ class Renderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;  // a GPU window's frame is drawn here, then scaled out
   bool video_ = false;
-  // The frame being listed, and the one drawn last, with their pictures
-  // (null for calls of no picture) to draw them from.
+  // The frame being listed, and the one drawn last; while a frame is drawn,
+  // its pictures (null for calls of no picture) to draw it from.
   bool listing_ = false;
   std::vector<DrawCall> listed_, drawn_;
   std::vector<std::shared_ptr<const Picture>> listed_pictures_, drawn_pictures_;

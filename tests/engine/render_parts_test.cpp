@@ -249,4 +249,17 @@ TEST(RenderParts, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
   }
 }
 
+// A screen that has gone takes its pictures with it: the frame drawn last
+// remembers what it drew by serial only.
+TEST(RenderParts, TheLastFrameKeepsNoPictureAlive) {
+  Screen t;
+  auto& s = t.world.create("sprite").add<eng::SpriteRenderer>();
+  s.picture = t.solid(64, 64, kGreen);
+  const std::weak_ptr<eng::Picture> drawn = s.picture;
+  t.frame();
+  s.picture.reset();
+  EXPECT_TRUE(drawn.expired());
+  EXPECT_EQ(t.frame().at(540, 960), kBlack);
+}
+
 }  // namespace
