@@ -101,7 +101,8 @@ for what in title select rule; do
   report "idle CPU, $what (% of a core)" "$(cat "$dir"/gohan.*[0-9] | awk -v w="$what" '$1 == "idle" && $2 == w { print $3 }' | median)"
 done
 # Every drawn frame of the screen, its first (the one that builds it) too;
-# then a stage in play only, from the start of play to the end of the run.
+# then in play only: the title once it stands (the player's tap on it and
+# the frames it starts), a stage from the start of play to the end of the run.
 for case in "gohan TitleScene" "gohan GohanStage03" "pan PanStage03" "gohan4 GohanStage04"; do
   set -- $case
   for p in 50 99; do
@@ -109,11 +110,12 @@ for case in "gohan TitleScene" "gohan GohanStage03" "pan PanStage03" "gohan4 Goh
     report "frame CPU p$p, $2 (ms)" "$vals"
   done
 done
-for case in "gohan GohanStage03" "pan PanStage03" "gohan4 GohanStage04"; do
+for case in "gohan TitleScene title" "gohan GohanStage03 play" "pan PanStage03 play" \
+  "gohan4 GohanStage04 play"; do
   set -- $case
   for p in 50 99; do
     vals=$(for f in "$dir"/$1.*[0-9]; do
-      percentile "$f.timings" "$2" "$p" "$(awk '$1 == "mark" && $2 == "play" { print $3 }' "$f")"
+      percentile "$f.timings" "$2" "$p" "$(awk -v m="$3" '$1 == "mark" && $2 == m { print $3 }' "$f")"
     done | median)
     report "frame CPU p$p in play, $2 (ms)" "$vals"
   done
