@@ -45,7 +45,9 @@ bool Audio::open(bool headless) {
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     log::warning(std::string("audio: no sound device (") + Mix_GetError() + "); running silent");
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem is left to SDL_Quit at the end: quitting it here
+    // waits on SDL's device watcher, which sleeps a tenth of a second at a
+    // time, and the splash would wait with it.
     return false;
   }
   Mix_AllocateChannels(kChannels);
