@@ -42,7 +42,7 @@ Resources::Resources(Renderer& renderer) : renderer_(renderer), root_(GP_ASSET_D
 
 Resources::~Resources() {
   pictures_.clear();
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   if (ttf_) TTF_Quit();
 }
 
@@ -120,21 +120,32 @@ TTF_Font* Resources::font(std::string_view path_or_name, int size, int face, int
     file = bold ? kCjkBold : kCjkRegular;
     if (bold) style &= ~TTF_STYLE_BOLD;
   }
-  const FontKey key{file, size, face, style};
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const FontKey key{file, face, style};
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    OpenFont& open = it->second;
+    if (open.size != size) {
+      if (TTF_SetFontSize(open.font, size) != 0) {
+        log::error("cannot set the font " + std::string(path_or_name) + " to size " +
+                   std::to_string(size) + ": " + TTF_GetError());
+        return nullptr;
+      }
+      open.size = size;
+    }
+    return open.font;
+  }
   TTF_Font* font = TTF_OpenFontIndex(file.c_str(), size, face);
   if (!font) {
     log::error("cannot open the font " + std::string(path_or_name) + ": " + TTF_GetError());
     return nullptr;
   }
   TTF_SetFontStyle(font, style);
-  fonts_.emplace(key, font);
+  fonts_.emplace(key, OpenFont{font, size});
   return font;
 }
 
 void Resources::release() {
   std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   fonts_.clear();
 }
 
