@@ -37,6 +37,15 @@ void MainController::Release() {
   if (auto* resources = world().service<eng::Resources>()) resources->release();
 }
 
+void MainController::update() {
+  // The objects of a new scene woke and started before any update of its first
+  // frame, so they hold every picture they show: what the cache alone holds
+  // now belonged to the scenes that went.
+  if (world().scene_id() == releasedScene_) return;
+  releasedScene_ = world().scene_id();
+  Release();
+}
+
 void MainController::start() {
   InitAttribution();
   sdk::PushMessaging* push = world().service<sdk::PushMessaging>();
