@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/decode_ahead.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -65,7 +66,9 @@ std::shared_ptr<Picture> Resources::picture(std::string_view path) {
     if (!surface) log::error("cannot decode the picture " + name + ": " + IMG_GetError());
     return surface;
   });
-  if (picture) pictures_.emplace(std::string(path), picture);
+  if (!picture) return nullptr;
+  if (auto pending = picture->pending_decode()) pending->set_pixels(long{size->first} * size->second);
+  pictures_.emplace(std::string(path), picture);
   return picture;
 }
 
