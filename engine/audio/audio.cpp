@@ -142,6 +142,14 @@ std::shared_ptr<AudioClip> Audio::load_clip(const std::string& path) {
   return nullptr;
 }
 
+void Audio::forget_samples(AudioClip& clip) {
+  if (!clip.decoded()) return;
+  for (int channel = 0; device_ && channel < kChannels; ++channel) {
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == clip.chunk()) return;
+  }
+  clip.forget_samples();
+}
+
 int Audio::claim_main_channel() {
   for (int channel = 0; channel < kMainChannels; ++channel) {
     if (!main_taken_[channel]) {

@@ -48,6 +48,10 @@ class Audio {
   // A path without extension tries .wav, then .ogg. Missing or unreadable:
   // an error in the log and nullptr.
   std::shared_ptr<AudioClip> load_clip(const std::string& path);
+  // Frees a clip's decoded samples unless a channel still mixes them (a
+  // paused one counts); its next play decodes them again. For the effects a
+  // screen that has gone played: each holds its samples at the device's rate.
+  void forget_samples(AudioClip& clip);
 
  private:
   friend class AudioSource;

@@ -19,6 +19,12 @@ Mix_Chunk* AudioClip::chunk() const {
   return chunk_;
 }
 
+void AudioClip::forget_samples() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+  chunk_ = nullptr;
+  decoded_ = false;
+}
+
 AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
 }

@@ -30,8 +30,15 @@ class AudioClip {
   // The whole clip decoded, on the first call; nullptr without a file or
   // when it cannot be decoded (the clip then plays as silence).
   Mix_Chunk* chunk() const;
+  // Whether the decoded samples are held now.
+  bool decoded() const { return chunk_ != nullptr; }
 
  private:
+  friend class Audio;
+  // Frees the decoded samples, to be decoded again at the next play; only
+  // for a clip no channel mixes (Audio::forget_samples sees to that).
+  void forget_samples();
+
   std::string label_;
   double seconds_;
   std::filesystem::path file_;

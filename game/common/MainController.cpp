@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/resources.h"
 #include "engine/render/text_raster.h"
+#include "game/common/SoundManager.h"
 #include "game/common/Util.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/analytics/push_messaging.h"
@@ -35,6 +36,7 @@ int MainController::ending_type = 0;
 void MainController::Release() {
   if (auto* texts = world().service<eng::TextRaster>()) texts->release();
   if (auto* resources = world().service<eng::Resources>()) resources->release();
+  if (SoundManager* sound = FindSound()) sound->ReleaseEffects();
 }
 
 void MainController::update() {

@@ -325,6 +325,29 @@ TEST_P(AudioRules, MainClipStreamsWhileTheStreamIsFree) {
   EXPECT_FALSE(first.is_playing());
 }
 
+// An effect's samples are freed when asked unless a channel still mixes
+// them, paused or not, and its next play decodes them again.
+TEST_P(AudioRules, ForgettingSamplesSparesWhatStillSounds) {
+  AudioSource source(audio_);
+  source.play_one_shot(shot_);
+  EXPECT_EQ(shot_->decoded(), !silent());
+  source.pause();
+  audio_.forget_samples(*shot_);
+  EXPECT_EQ(shot_->decoded(), !silent());
+  expect_mixer(1, 1);
+  source.resume();
+  audio_.forget_samples(*shot_);
+  EXPECT_EQ(shot_->decoded(), !silent());
+
+  source.stop();
+  audio_.forget_samples(*shot_);
+  EXPECT_FALSE(shot_->decoded());
+  source.play_one_shot(shot_);
+  EXPECT_EQ(shot_->decoded(), !silent());
+  expect_mixer(1, 0);
+  EXPECT_EQ(source.take_journal(), (Journal{"shot", "pause", "resume", "stop", "shot"}));
+}
+
 TEST_P(AudioRules, LoadsByPathWithOrWithoutExtension) {
   const auto clip = audio_.load_clip("Sounds/shot.wav");
   ASSERT_TRUE(clip);
