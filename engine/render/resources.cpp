@@ -34,10 +34,6 @@ Resources::Resources(Renderer& renderer) : renderer_(renderer), root_(GP_ASSET_D
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
     log::error(std::string("no PNG decoder: ") + IMG_GetError());
   ttf_ = TTF_Init() == 0;
-  // Once, here: PNG files may later be unpacked on several threads at once,
-  // and the loader must not be set up by two of them together.
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-    log::error(std::string("no PNG loader: ") + IMG_GetError());
   if (!ttf_) log::error(std::string("no text: ") + TTF_GetError());
 }
 
