@@ -1,4 +1,6 @@
 // The game binary: a portrait window, or headless under a console script.
+#include <malloc.h>
+
 #include <iostream>
 
 #include "app/launch_line.h"
@@ -8,6 +10,12 @@
 #include "engine/platform/folder_lock.h"
 
 int main(int argc, char** argv) {
+  // Pictures are megabytes each and come and go with their scenes. Under a
+  // fixed threshold every block that big is a mapping of its own, handed back
+  // to the system as soon as it is freed; the allocator's sliding threshold
+  // would rise past a picture's size at the first one freed and keep the
+  // next ones in the heap, resident long after their scene has gone.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   app::Options options;
   if (auto why = app::parse_options(argc, argv, options)) {
     std::cerr << "error: " << *why << "\n" << app::kUsage;

@@ -14,10 +14,37 @@ namespace {
 constexpr int kMainChannels = 4;
 constexpr int kChannels = 32;
 constexpr int kEffectGroup = 1;
+// The mixer's music stream, numbered after its channels so a voice names it
+// like any channel.
+constexpr int kStream = kChannels;
 
 // SDL_mixer has one set of channels per process.
 bool g_device_taken = false;
 std::uint64_t g_next_serial = 0;
+
+bool playing(int channel) {
+  return channel == kStream ? Mix_PlayingMusic() : Mix_Playing(channel);
+}
+
+bool paused(int channel) {
+  return channel == kStream ? Mix_PausedMusic() : Mix_Paused(channel);
+}
+
+void pause_channel(int channel) {
+  if (channel == kStream) {
+    Mix_PauseMusic();
+  } else {
+    Mix_Pause(channel);
+  }
+}
+
+void resume_channel(int channel) {
+  if (channel == kStream) {
+    Mix_ResumeMusic();
+  } else {
+    Mix_Resume(channel);
+  }
+}
 
 }  // namespace
 
@@ -53,7 +80,7 @@ bool Audio::open(bool headless) {
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(kMainChannels);
   Mix_GroupChannels(kMainChannels, kChannels - 1, kEffectGroup);
-  serials_.assign(kChannels, 0);
+  serials_.assign(kStream + 1, 0);
   device_ = true;
   g_device_taken = true;
   return true;
@@ -63,9 +90,9 @@ void Audio::suspend() {
   if (suspended_) return;
   suspended_ = true;
   if (!device_) return;
-  for (int channel = 0; channel < kChannels; ++channel) {
-    if (Mix_Playing(channel) && !Mix_Paused(channel)) {
-      Mix_Pause(channel);
+  for (int channel = 0; channel <= kStream; ++channel) {
+    if (playing(channel) && !paused(channel)) {
+      pause_channel(channel);
       held_.push_back(channel);
     }
   }
@@ -74,7 +101,7 @@ void Audio::suspend() {
 void Audio::wake() {
   if (!suspended_) return;
   suspended_ = false;
-  for (int channel : held_) Mix_Resume(channel);
+  for (int channel : held_) resume_channel(channel);
   held_.clear();
 }
 
@@ -83,6 +110,7 @@ void Audio::close() {
   suspended_ = false;
   if (!device_) return;
   Mix_HaltChannel(-1);
+  free_music();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -109,18 +137,19 @@ std::shared_ptr<AudioClip> Audio::load_clip(const std::string& path) {
       log::error("audio: cannot read " + file.string());
       return nullptr;
     }
-    AudioClip::Decoder decode;
-    if (device_) {
-      decode = [file] {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) log::error("audio: cannot read " + file.string() + ": " + Mix_GetError());
-        return chunk;
-      };
-    }
-    return std::make_shared<AudioClip>(label, *seconds, std::move(decode));
+    return std::make_shared<AudioClip>(label, *seconds,
+                                       device_ ? file : std::filesystem::path());
   }
   log::error("audio: sound not found: " + path);
   return nullptr;
+}
+
+void Audio::forget_samples(AudioClip& clip) {
+  if (!clip.decoded()) return;
+  for (int channel = 0; device_ && channel < kChannels; ++channel) {
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == clip.chunk()) return;
+  }
+  clip.forget_samples();
 }
 
 int Audio::claim_main_channel() {
@@ -138,8 +167,13 @@ void Audio::release_main_channel(int channel) {
 }
 
 Audio::Voice Audio::start(const AudioClip& clip, bool loop, int channel) {
-  if (!device_ || !clip.chunk()) return {};
+  if (!device_) return {};
   const int loops = loop ? -1 : 0;
+  if (channel >= 0 && stream(clip, loops)) {
+    serials_[kStream] = ++g_next_serial;
+    return {kStream, serials_[kStream]};
+  }
+  if (!clip.chunk()) return {};
   int used = Mix_PlayChannel(channel, clip.chunk(), loops);
   if (used < 0 && channel < 0) {
     used = Mix_GroupOldest(kEffectGroup);
@@ -153,25 +187,49 @@ Audio::Voice Audio::start(const AudioClip& clip, bool loop, int channel) {
   return {used, serials_[used]};
 }
 
+bool Audio::stream(const AudioClip& clip, int loops) {
+  if (clip.file().empty() || Mix_PlayingMusic()) return false;
+  free_music();
+  Mix_Music* music = Mix_LoadMUS(clip.file().c_str());
+  if (!music || Mix_PlayMusic(music, loops) != 0) {
+    log::debug(std::string("audio: cannot stream ") + clip.label() + ": " + Mix_GetError());
+    if (music) Mix_FreeMusic(music);
+    return false;
+  }
+  music_ = music;
+  return true;
+}
+
+void Audio::free_music() {
+  if (!music_) return;
+  Mix_FreeMusic(music_);  // halts it first, if it still plays
+  music_ = nullptr;
+}
+
 bool Audio::owns(const Voice& voice) const {
   return device_ && voice.channel >= 0 && voice.channel < static_cast<int>(serials_.size()) &&
          serials_[voice.channel] == voice.serial;
 }
 
 bool Audio::sounding(const Voice& voice) const {
-  return owns(voice) && Mix_Playing(voice.channel);
+  return owns(voice) && playing(voice.channel);
 }
 
 void Audio::halt(const Voice& voice) {
-  if (owns(voice)) Mix_HaltChannel(voice.channel);
+  if (!owns(voice)) return;
+  if (voice.channel == kStream) {
+    free_music();
+  } else {
+    Mix_HaltChannel(voice.channel);
+  }
 }
 
 void Audio::pause(const Voice& voice) {
-  if (owns(voice)) Mix_Pause(voice.channel);
+  if (owns(voice)) pause_channel(voice.channel);
 }
 
 void Audio::resume(const Voice& voice) {
-  if (owns(voice)) Mix_Resume(voice.channel);
+  if (owns(voice)) resume_channel(voice.channel);
 }
 
 }  // namespace eng

@@ -11,6 +11,8 @@
 
 #include "engine/audio/audio_clip.h"
 
+struct _Mix_Music;
+
 namespace eng {
 
 class Audio {
@@ -46,12 +48,16 @@ class Audio {
   // A path without extension tries .wav, then .ogg. Missing or unreadable:
   // an error in the log and nullptr.
   std::shared_ptr<AudioClip> load_clip(const std::string& path);
+  // Frees a clip's decoded samples unless a channel still mixes them (a
+  // paused one counts); its next play decodes them again. For the effects a
+  // screen that has gone played: each holds its samples at the device's rate.
+  void forget_samples(AudioClip& clip);
 
  private:
   friend class AudioSource;
 
-  // One start of a clip on a mixer channel. A channel is reused by later
-  // starts, so a voice only speaks for the start it was made by.
+  // One start of a clip on a mixer channel or the music stream. Both are
+  // reused by later starts, so a voice only speaks for the start it was made by.
   struct Voice {
     int channel = -1;  // -1: nothing audible (silent device, or no channel free)
     std::uint64_t serial = 0;
@@ -60,7 +66,12 @@ class Audio {
   int claim_main_channel();
   void release_main_channel(int channel);
   // `channel` -1 takes any effect channel, the oldest one if all are busy.
+  // A main channel's clip streams from its file while the mixer's one music
+  // stream is free (a single source plays music), and is decoded onto the
+  // channel only when another source's main clip holds the stream.
   Voice start(const AudioClip& clip, bool loop, int channel);
+  bool stream(const AudioClip& clip, int loops);
+  void free_music();
   bool sounding(const Voice& voice) const;
   void halt(const Voice& voice);
   void pause(const Voice& voice);
@@ -72,6 +83,7 @@ class Audio {
   bool journals_ = true;
   bool suspended_ = false;
   std::vector<int> held_;  // channels suspend() paused
+  _Mix_Music* music_ = nullptr;  // what the stream plays or last played
   std::filesystem::path root_;
   std::vector<std::uint64_t> serials_;
   std::vector<bool> main_taken_;

@@ -4,13 +4,24 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <thread>
 #include <utility>
 
 namespace eng {
+namespace {
+
+// Half a million pixels: about a quarter of the screen.
+constexpr long kDecodedWhenDrawn = 500'000;
+
+}  // namespace
 
 PendingDecode::~PendingDecode() {
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool PendingDecode::ahead() const {
+  return pixels_ < kDecodedWhenDrawn;
 }
 
 void PendingDecode::run() {
@@ -25,7 +36,10 @@ SDL_Surface* PendingDecode::take() {
   return std::exchange(surface_, nullptr);
 }
 
-void decode_all(const std::vector<std::shared_ptr<PendingDecode>>& jobs) {
+void decode_all(const std::vector<std::shared_ptr<PendingDecode>>& listed) {
+  std::vector<std::shared_ptr<PendingDecode>> jobs;
+  std::copy_if(listed.begin(), listed.end(), std::back_inserter(jobs),
+               [](const auto& job) { return job->ahead(); });
   if (jobs.size() < 2) {
     for (const auto& job : jobs) job->run();
     return;

@@ -22,6 +22,12 @@ class PendingDecode {
   PendingDecode(const PendingDecode&) = delete;
   PendingDecode& operator=(const PendingDecode&) = delete;
 
+  // How many pixels the decode makes, when the file's header tells: a
+  // picture of a good part of the screen is decoded when first drawn, not
+  // ahead (see decode_all).
+  void set_pixels(long pixels) { pixels_ = pixels; }
+  bool ahead() const;
+
   void run();
   // The decoded surface, decoding it now if nobody did; the caller owns it.
   SDL_Surface* take();
@@ -29,10 +35,17 @@ class PendingDecode {
  private:
   std::function<SDL_Surface*()> decode_;
   SDL_Surface* surface_ = nullptr;
+  long pixels_ = 0;
   std::once_flag once_;
 };
 
-// Runs every job, on up to one thread per core, and returns when all are done.
+// Runs every job decoded ahead, on up to one thread per core, and returns
+// when all are done. A decoded picture waits, as large as the picture, until
+// the frame draws it, beside every other one decoded with it: a screen's
+// backgrounds and cards all decoded at once made its first frame the peak
+// of the game's memory. Those are left to be decoded when drawn, one at a
+// time, each freed as soon as its picture is made; the many small pictures
+// still decode side by side.
 void decode_all(const std::vector<std::shared_ptr<PendingDecode>>& jobs);
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/decode_ahead.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -33,16 +34,12 @@ Resources::Resources(Renderer& renderer) : renderer_(renderer), root_(GP_ASSET_D
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
     log::error(std::string("no PNG decoder: ") + IMG_GetError());
   ttf_ = TTF_Init() == 0;
-  // Once, here: PNG files may later be unpacked on several threads at once,
-  // and the loader must not be set up by two of them together.
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-    log::error(std::string("no PNG loader: ") + IMG_GetError());
   if (!ttf_) log::error(std::string("no text: ") + TTF_GetError());
 }
 
 Resources::~Resources() {
   pictures_.clear();
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   if (ttf_) TTF_Quit();
 }
 
@@ -65,7 +62,9 @@ std::shared_ptr<Picture> Resources::picture(std::string_view path) {
     if (!surface) log::error("cannot decode the picture " + name + ": " + IMG_GetError());
     return surface;
   });
-  if (picture) pictures_.emplace(std::string(path), picture);
+  if (!picture) return nullptr;
+  if (auto pending = picture->pending_decode()) pending->set_pixels(long{size->first} * size->second);
+  pictures_.emplace(std::string(path), picture);
   return picture;
 }
 
@@ -120,21 +119,32 @@ TTF_Font* Resources::font(std::string_view path_or_name, int size, int face, int
     file = bold ? kCjkBold : kCjkRegular;
     if (bold) style &= ~TTF_STYLE_BOLD;
   }
-  const FontKey key{file, size, face, style};
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const FontKey key{file, face, style};
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    OpenFont& open = it->second;
+    if (open.size != size) {
+      if (TTF_SetFontSize(open.font, size) != 0) {
+        log::error("cannot set the font " + std::string(path_or_name) + " to size " +
+                   std::to_string(size) + ": " + TTF_GetError());
+        return nullptr;
+      }
+      open.size = size;
+    }
+    return open.font;
+  }
   TTF_Font* font = TTF_OpenFontIndex(file.c_str(), size, face);
   if (!font) {
     log::error("cannot open the font " + std::string(path_or_name) + ": " + TTF_GetError());
     return nullptr;
   }
   TTF_SetFontStyle(font, style);
-  fonts_.emplace(key, font);
+  fonts_.emplace(key, OpenFont{font, size});
   return font;
 }
 
 void Resources::release() {
   std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   fonts_.clear();
 }
 

@@ -47,19 +47,25 @@ class Resources {
   // bold CJK face, any other the regular one; a path with an extension is
   // opened as it is. `face` picks the face of a collection (CJK: 0 Japanese,
   // 1 Korean, 2 Simplified Chinese, 3 Traditional Chinese); `style` is a
-  // TTF_STYLE_* mask. nullptr when it cannot be opened. The font stays valid
-  // until the next release(): ask again rather than keeping it.
+  // TTF_STYLE_* mask. nullptr when it cannot be opened. A face is opened once
+  // for every size (each open CJK face holds about a megabyte of tables), and
+  // a font is set to the size last asked for: it stays valid until the next
+  // release(), but only at that size, so ask again rather than keeping it.
   TTF_Font* font(std::string_view path_or_name, int size, int face, int style = TTF_STYLE_NORMAL);
 
   // Frees the cached pictures nobody else holds, and every font.
   void release();
 
  private:
-  using FontKey = std::tuple<std::string, int, int, int>;
+  using FontKey = std::tuple<std::string, int, int>;  // file, face, style
+  struct OpenFont {
+    TTF_Font* font;
+    int size;
+  };
   Renderer& renderer_;
   std::filesystem::path root_;
   std::map<std::string, std::shared_ptr<Picture>, std::less<>> pictures_;
-  std::map<FontKey, TTF_Font*> fonts_;
+  std::map<FontKey, OpenFont> fonts_;
   bool ttf_ = false;
 };
 

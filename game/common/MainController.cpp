@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/resources.h"
 #include "engine/render/text_raster.h"
+#include "game/common/SoundManager.h"
 #include "game/common/Util.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/analytics/push_messaging.h"
@@ -35,6 +36,16 @@ int MainController::ending_type = 0;
 void MainController::Release() {
   if (auto* texts = world().service<eng::TextRaster>()) texts->release();
   if (auto* resources = world().service<eng::Resources>()) resources->release();
+  if (SoundManager* sound = FindSound()) sound->ReleaseEffects();
+}
+
+void MainController::update() {
+  // The objects of a new scene woke and started before any update of its first
+  // frame, so they hold every picture they show: what the cache alone holds
+  // now belonged to the scenes that went.
+  if (world().scene_id() == releasedScene_) return;
+  releasedScene_ = world().scene_id();
+  Release();
 }
 
 void MainController::start() {

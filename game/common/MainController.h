@@ -59,7 +59,10 @@ class MainController : public SceneSingleton<MainController> {
   static bool isPanClearStory() { return ispanClearStory; }
   static void isPanClearStory(bool v) { ispanClearStory = v; }
 
-  // Frees the pictures and fonts no scene uses any more.
+  // Frees the pictures, fonts and decoded effects no scene uses any more.
+  // Also done by itself once each new scene has started, before its first
+  // frame is drawn, so a scene's pictures go with it and never add to the
+  // next one's.
   void Release();
 
   // The outside services. Attribution and the push-message check start with
@@ -84,10 +87,12 @@ class MainController : public SceneSingleton<MainController> {
 
  protected:
   void start() override;
+  void update() override;
   void on_destroy() override;
 
  private:
   sdk::Subscription token_subscription_ = 0, message_subscription_ = 0;
+  int releasedScene_ = -1;  // the scene id Release() last ran after
 };
 
 }  // namespace game

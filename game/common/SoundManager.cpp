@@ -94,6 +94,13 @@ void SoundManager::ResumeBGM() {
   if (BGMManager && !BGMManager->is_playing()) BGMManager->resume();
 }
 
+void SoundManager::ReleaseEffects() {
+  eng::Audio* audio = world().service<eng::Audio>();
+  if (!audio) return;
+  for (const auto& clip : SE)
+    if (clip) audio->forget_samples(*clip);
+}
+
 std::vector<std::string> SoundManager::TakeJournal() {
   return BGMManager ? BGMManager->take_journal() : std::vector<std::string>{};
 }

@@ -29,6 +29,9 @@ class SoundManager : public eng::Behaviour {
   void StopSE();
   void PauseBGM();
   void ResumeBGM();
+  // Frees the decoded samples of every effect not sounding now; each is
+  // decoded again when next played.
+  void ReleaseEffects();
 
   // What the source actually did since the last call ("bgm:1", "se:5", "stop"...).
   std::vector<std::string> TakeJournal();

@@ -111,12 +111,12 @@ class AudioRules : public ::testing::TestWithParam<bool> {
   }
 
   bool silent() const { return GetParam(); }
-  // What the mixer itself reports (paused channels count as sounding); a
-  // silent device has no mixer to ask.
+  // What the mixer itself reports over its channels and its music stream
+  // (paused ones count as sounding); a silent device has no mixer to ask.
   void expect_mixer(int sounding, int paused) const {
     if (silent()) return;
-    EXPECT_EQ(Mix_Playing(-1), sounding);
-    EXPECT_EQ(Mix_Paused(-1), paused);
+    EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), sounding);
+    EXPECT_EQ(Mix_Paused(-1) + (Mix_PlayingMusic() && Mix_PausedMusic()), paused);
   }
 
   fs::path dir_;
@@ -207,6 +207,7 @@ TEST_P(AudioRules, PauseHoldsAndResumeContinues) {
   source.play();  // a play starts afresh, unpaused
   EXPECT_TRUE(source.is_playing());
   EXPECT_FALSE(source.paused());
+  expect_mixer(1, 0);
 }
 
 TEST_P(AudioRules, OneShotOnAPausedSourceWaitsForResume) {
@@ -293,6 +294,58 @@ TEST_P(AudioRules, SourcesKeepTheirOwnState) {
   EXPECT_FALSE(effects.paused());
   EXPECT_EQ(music.take_journal(), (Journal{"music", "pause"}));
   EXPECT_EQ(effects.take_journal(), (Journal{"shot", "stop"}));
+}
+
+// A track of music is megabytes once decoded: the main clip streams from its
+// file, and only a second source's main clip, finding the one stream taken,
+// is decoded onto a channel of its own.
+TEST_P(AudioRules, MainClipStreamsWhileTheStreamIsFree) {
+  if (silent()) GTEST_SKIP() << "no mixer to stream through";
+  AudioSource first(audio_), second(audio_);
+  first.set_clip(music_);
+  first.set_loop(true);
+  first.play();
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+
+  second.set_clip(music_);
+  second.play();
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(first.is_playing() && second.is_playing());
+
+  // Each source still answers for its own voice only.
+  second.stop();
+  EXPECT_TRUE(first.is_playing());
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  first.stop();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  second.play();  // the stream is free again
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_FALSE(first.is_playing());
+}
+
+// An effect's samples are freed when asked unless a channel still mixes
+// them, paused or not, and its next play decodes them again.
+TEST_P(AudioRules, ForgettingSamplesSparesWhatStillSounds) {
+  AudioSource source(audio_);
+  source.play_one_shot(shot_);
+  EXPECT_EQ(shot_->decoded(), !silent());
+  source.pause();
+  audio_.forget_samples(*shot_);
+  EXPECT_EQ(shot_->decoded(), !silent());
+  expect_mixer(1, 1);
+  source.resume();
+  audio_.forget_samples(*shot_);
+  EXPECT_EQ(shot_->decoded(), !silent());
+
+  source.stop();
+  audio_.forget_samples(*shot_);
+  EXPECT_FALSE(shot_->decoded());
+  source.play_one_shot(shot_);
+  EXPECT_EQ(shot_->decoded(), !silent());
+  expect_mixer(1, 0);
+  EXPECT_EQ(source.take_journal(), (Journal{"shot", "pause", "resume", "stop", "shot"}));
 }
 
 TEST_P(AudioRules, LoadsByPathWithOrWithoutExtension) {

@@ -34,4 +34,27 @@ TEST(DecodeAhead, AJobListedManyTimesIsDecodedOnce) {
   EXPECT_EQ(decodes.load(), 4);
 }
 
+// A picture of a good part of the screen decoded ahead would wait, whole,
+// beside all the others until the frame draws it: it is decoded when taken.
+TEST(DecodeAhead, LargePicturesAreLeftToBeDecodedWhenDrawn) {
+  std::atomic<int> decodes{0};
+  const auto job = [&decodes](long pixels) {
+    auto pending = std::make_shared<eng::PendingDecode>([&decodes] {
+      ++decodes;
+      return SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    });
+    pending->set_pixels(pixels);
+    return pending;
+  };
+  const auto background = job(1080 * 1920), button = job(400 * 150), unknown = job(0);
+  eng::decode_all({background, button, unknown});
+  EXPECT_EQ(decodes.load(), 2);
+  for (const auto& pending : {background, button, unknown}) {
+    SDL_Surface* surface = pending->take();
+    ASSERT_NE(surface, nullptr);
+    SDL_FreeSurface(surface);
+  }
+  EXPECT_EQ(decodes.load(), 3);
+}
+
 }  // namespace

@@ -168,4 +168,38 @@ TEST_F(ResourcesTest, GameFontNamesOpenTheCjkFacesOfEachLanguage) {
   EXPECT_TRUE(log.contains("/nonexistent/font.ttf"));
 }
 
+// Each open CJK face holds a megabyte of tables: one is opened per file, face
+// and style, and set to whatever size is asked, giving the same glyphs as a
+// face opened at that size.
+TEST_F(ResourcesTest, OneFaceServesEverySizeWithTheGlyphsOfAFreshOne) {
+  const auto pixels = [](TTF_Font* font) {
+    SDL_Surface* text = TTF_RenderUTF8_Blended(font, "ごはん Pan 42", SDL_Color{0, 0, 0, 255});
+    EXPECT_NE(text, nullptr);
+    std::vector<Uint32> out;
+    if (!text) return out;
+    for (int y = 0; y < text->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(text->pixels) +
+                                                        y * text->pitch);
+      out.insert(out.end(), row, row + text->w);
+    }
+    out.push_back(static_cast<Uint32>(text->w));
+    SDL_FreeSurface(text);
+    return out;
+  };
+  TTF_Font* big = screen.resources.font("Fonts/Other", 48, 0);
+  ASSERT_NE(big, nullptr);
+  const int big_height = TTF_FontHeight(big);
+  TTF_Font* small = screen.resources.font("Fonts/Other", 20, 0);
+  EXPECT_EQ(small, big);
+  EXPECT_LT(TTF_FontHeight(small), big_height);
+  const std::vector<Uint32> resized = pixels(small);
+
+  Screen other;
+  EXPECT_EQ(pixels(other.resources.font("Fonts/Other", 20, 0)), resized);
+  // Back to the first size, and another face or style is a font of its own.
+  EXPECT_EQ(TTF_FontHeight(screen.resources.font("Fonts/Other", 48, 0)), big_height);
+  EXPECT_NE(screen.resources.font("Fonts/Other", 48, 1), big);
+  EXPECT_NE(screen.resources.font("Fonts/Other", 48, 0, TTF_STYLE_ITALIC), big);
+}
+
 }  // namespace
