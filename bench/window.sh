@@ -31,6 +31,12 @@ start=$(date +%s%N)
 "$game" --data-dir "$data" --timings "$out.timings" "${flags[@]}" 2>"$out.err" &
 pid=$!
 echo "$((start / 1000000))" >"$out.start"
+# Asking the X server for the window while the game starts would slow its
+# start; the timings say when the first frame is up.
+for _ in $(seq 200); do
+  grep -qs '^shown SplashScene' "$out.timings" && break
+  sleep 0.02
+done
 for _ in $(seq 100); do
   wid=$(xdotool search --name "Gohan & Pan" 2>/dev/null | head -1) && [ -n "$wid" ] && break
   sleep 0.1
