@@ -214,9 +214,10 @@ void Renderer::draw(const Picture& picture, const SDL_FRect& dst, const Color& t
     listed_pictures_.push_back(picture.shared_from_this());
     // Decoded ahead only if it shows: something far off screen is decoded
     // when it first comes into view.
-    const SDL_Rect touched = touched_by(dst, angle_deg, flip_x || flip_y);
-    if (auto pending = picture.pending_decode(); pending && SDL_HasIntersection(&touched, &kScreen))
-      to_decode_.push_back(std::move(pending));
+    if (auto pending = picture.pending_decode()) {
+      const SDL_Rect touched = touched_by(dst, angle_deg, flip_x || flip_y);
+      if (SDL_HasIntersection(&touched, &kScreen)) to_decode_.push_back(std::move(pending));
+    }
     return;
   }
   const Uint8 alpha = to_byte(tint.a);
@@ -365,10 +366,15 @@ bool Renderer::render_frame(World& world) {
   if (frame_) SDL_SetRenderTarget(renderer_, frame_);
   if (parts) {
     for (const SDL_Rect& part : *parts) replay(&part);
-    unshown_parts_.insert(unshown_parts_.end(), parts->begin(), parts->end());
   } else {
     replay(nullptr);
-    unshown_whole_ = true;
+  }
+  // Only a frame drawn on the CPU is copied out to a window, part by part.
+  if (window_ && surface_) {
+    if (parts)
+      unshown_parts_.insert(unshown_parts_.end(), parts->begin(), parts->end());
+    else
+      unshown_whole_ = true;
   }
   if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
   // Drawn: the list keeps serials only, so a screen that has gone frees its
