@@ -4,11 +4,7 @@
 # times. The difference over the extra loads is what one load leaves behind
 # (median of 3). The script reads the sound journal as it goes, as every
 # console script does; a game in a window keeps none.
-set -euo pipefail
-build="${1:-build/release}"
-game="$build/app/gohanpan"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/process_lib.bash"
 
 peak_kb() {
   local n=$1 runs=()

@@ -7,11 +7,7 @@
 # resident memory on the title and in a stage; process start to the splash's
 # first frame and a load of the title to its first frame. Medians of 5 runs.
 # RENDERER=software|accelerated forces the renderer; RUNS sets the number of runs.
-set -euo pipefail
-build="${1:-build/release}"
-game=$(realpath "$build/app/gohanpan")
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/process_lib.bash"
 command -v xvfb-run >/dev/null && command -v xdotool >/dev/null ||
   { echo "window: xvfb-run or xdotool missing (scripts/setup installs them), skipped"; exit 0; }
 runs="${RUNS:-5}"
