@@ -111,19 +111,43 @@ bool Renderer::open_window(const std::string& title, int window_w, int window_h,
     }
   }
   // On the CPU the frame is drawn as headless, on a surface of the logical
-  // size, and copied into the window's own pixels when shown. Without the
-  // hint SDL would show those through an OpenGL texture, loading the whole GL
-  // stack to copy a picture.
+  // size: the window's own pixels when they are that size, else a frame of
+  // ours scaled into them when shown. Without the hint SDL would show those
+  // through an OpenGL texture, loading the whole GL stack to copy a picture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!open_surface()) {
+  if (!open_surface(SDL_CreateRGBSurfaceWithFormatFrom(nullptr, kWidth, kHeight, 32, kWidth * 4,
+                                                       SDL_PIXELFORMAT_ARGB8888)) ||
+      !window_pixels()) {
     log::error(std::string("cannot draw in the window: ") + SDL_GetError());
     return false;
   }
   return true;
 }
 
-bool Renderer::open_surface() {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+SDL_Surface* Renderer::window_pixels() {
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) return nullptr;
+  // A window of the logical size in the frame's layout is drawn into as it
+  // is: no frame of our own, and nothing to copy when shown. Its pixels live
+  // until the window surface is next asked for, which only happens here.
+  const bool straight = window->w == kWidth && window->h == kHeight &&
+                        window->pitch == surface_->pitch && same_layout(window, surface_);
+  if (straight) {
+    own_frame_.reset();
+  } else if (!own_frame_) {
+    own_frame_ = std::make_unique<Uint32[]>(static_cast<size_t>(kWidth) * kHeight);
+  }
+  void* target = straight ? window->pixels : own_frame_.get();
+  if (target != surface_->pixels) {
+    SDL_RenderFlush(renderer_);
+    surface_->pixels = target;
+    invalidate();
+  }
+  return window;
+}
+
+bool Renderer::open_surface(SDL_Surface* surface) {
+  surface_ = surface;
   if (!surface_) return false;
   // Copied out whole, never blended onto what was there.
   SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
@@ -133,7 +157,8 @@ bool Renderer::open_surface() {
 
 bool Renderer::open_headless() {
   if (is_open()) return false;
-  if (!open_surface()) {
+  if (!open_surface(
+          SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888))) {
     log::error(std::string("cannot draw off screen: ") + SDL_GetError());
     return false;
   }
@@ -341,6 +366,10 @@ void Renderer::remove_layer(int id) {
 
 bool Renderer::render_frame(World& world) {
   if (!renderer_) return false;
+  if (window_ && surface_ && !window_pixels()) {
+    log::error(std::string("cannot draw in the window: ") + SDL_GetError());
+    return false;
+  }
   stale_world_ = nullptr;
   listing_ = true;
   listed_.clear();
@@ -469,13 +498,22 @@ void Renderer::present() {
     SDL_RenderPresent(renderer_);
     return;
   }
-  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  SDL_Surface* window = window_pixels();
   if (!window) {
     log::error(std::string("cannot show the frame: ") + SDL_GetError());
     return;
   }
-  if (unshown_whole_ || window != shown_into_ || window->w != shown_size_.x ||
-      window->h != shown_size_.y) {
+  // The window's pixels went with its size since the frame was drawn; the
+  // next frame is drawn whole into the new ones.
+  if (invalid_) return;
+  if (surface_->pixels == window->pixels) {
+    if (unshown_whole_)
+      SDL_UpdateWindowSurface(window_);
+    else if (!unshown_parts_.empty())
+      SDL_UpdateWindowSurfaceRects(window_, unshown_parts_.data(),
+                                   static_cast<int>(unshown_parts_.size()));
+  } else if (unshown_whole_ || window != shown_into_ || window->w != shown_size_.x ||
+             window->h != shown_size_.y) {
     show_whole(window);
   } else {
     // Only the parts drawn since the last frame shown are copied out and

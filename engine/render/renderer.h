@@ -119,8 +119,12 @@ class Renderer {
   void set_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode);
   SDL_Texture* make_texture(SDL_Surface* surface, const std::string& name);
   void draw_sprites(World& world, const Camera& camera);
-  // The logical screen's surface and a software renderer on it.
-  bool open_surface();
+  // A software renderer on the logical screen's surface (taken).
+  bool open_surface(SDL_Surface* surface);
+  // The window's surface, with the frame aimed at the pixels it is drawn
+  // into: the window's own or a frame of ours. A change of them draws the
+  // next frame whole.
+  SDL_Surface* window_pixels();
   // A surface made ready to draw (taken) as the renderer draws it: on the
   // CPU the surface itself, on a GPU a texture.
   bool make_pixels(SDL_Surface* ready, const std::string& name, SDL_Texture*& texture,
@@ -128,6 +132,7 @@ class Renderer {
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
+  std::unique_ptr<Uint32[]> own_frame_;  // a window's frame when it cannot be drawn in place
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;  // a GPU window's frame is drawn here, then scaled out
   bool video_ = false;

@@ -28,9 +28,10 @@ struct Screen {
   eng::Resources& resources = world.add_service<eng::Resources>(renderer);
   eng::Camera* camera = nullptr;
 
-  explicit Screen(Mode mode = Mode::headless) {
+  explicit Screen(Mode mode = Mode::headless, int window_w = 270, int window_h = 480,
+                  eng::Renderer::Path path = eng::Renderer::Path::accelerated) {
     opened = mode == Mode::headless ? renderer.open_headless()
-                                    : renderer.open_window("test", 270, 480, false);
+                                    : renderer.open_window("test", window_w, window_h, false, path);
     camera = &world.create("Main Camera").add<eng::Camera>();
     camera->background = {0, 0, 0, 1};
   }

@@ -262,4 +262,43 @@ TEST(RenderParts, TheLastFrameKeepsNoPictureAlive) {
   EXPECT_EQ(t.frame().at(540, 960), kBlack);
 }
 
+// A window of the screen's size is drawn into as it is, with no frame of our
+// own beside it; at any other size the frame is drawn apart and scaled in.
+TEST(RenderParts, AWindowOfTheScreensSizeIsDrawnInPlace) {
+  Screen t(Mode::window, eng::Renderer::kWidth, eng::Renderer::kHeight,
+           eng::Renderer::Path::software);
+  ASSERT_TRUE(t.opened);
+  SDL_Window* window = t.renderer.window();
+  const auto shown = [window](Vec2 at) -> Uint32 {
+    const SDL_Surface* s = SDL_GetWindowSurface(window);
+    const int x = static_cast<int>(at.x * s->w / eng::Renderer::kWidth);
+    const int y = static_cast<int>(at.y * s->h / eng::Renderer::kHeight);
+    return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF;
+  };
+  auto& s = t.world.create("sprite").add<eng::SpriteRenderer>();
+  s.picture = t.solid(200, 200, kGreen);
+  const Vec2 first = t.camera->world_to_screen({0, 0}), second = t.camera->world_to_screen({1, 0});
+
+  t.renderer.render_frame(t.world);
+  EXPECT_EQ(shown(first), 0x00FF00u) << "drawn, not yet shown, and already in the window";
+  s.object().set_position({1, 0});
+  t.renderer.render_frame(t.world);
+  t.renderer.present();
+  EXPECT_EQ(shown(first), 0u);
+  EXPECT_EQ(shown(second), 0x00FF00u);
+
+  // The window's pixels go with its old size: the unchanged frame is drawn
+  // again, apart, and scaled in.
+  SDL_SetWindowSize(window, 540, 960);
+  EXPECT_TRUE(t.renderer.render_frame(t.world));
+  t.renderer.present();
+  EXPECT_EQ(shown(second), 0x00FF00u);
+  EXPECT_EQ(shown(first), 0u);
+  EXPECT_EQ(t.frame().at(static_cast<int>(second.x), static_cast<int>(second.y)), kGreen);
+
+  SDL_SetWindowSize(window, eng::Renderer::kWidth, eng::Renderer::kHeight);
+  EXPECT_TRUE(t.renderer.render_frame(t.world));
+  EXPECT_EQ(shown(second), 0x00FF00u) << "in place again";
+}
+
 }  // namespace
