@@ -78,6 +78,7 @@ void Runtime::open_screen() {
     // drawn pixel for pixel; else as tall as the display allows, in 9:16.
     int h = 960;
     SDL_DisplayMode mode;
+    eng::skip_compose_table();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
       h = mode.w >= eng::Renderer::kWidth && mode.h >= eng::Renderer::kHeight
               ? eng::Renderer::kHeight

@@ -2,9 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 
 namespace eng {
+
+void skip_compose_table() {
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
 
 void set_window_icon(SDL_Window* window, const std::filesystem::path& png) {
   if (!window) return;

@@ -9,6 +9,12 @@
 
 namespace eng {
 
+// Before the video starts: the game takes no typed text, so X's input method
+// is not given the locale's compose table to read. Reading it is most of
+// the video's start (about 17 ms of the 28 here), before the first frame.
+// A compose file named in XCOMPOSEFILE is still read.
+void skip_compose_table();
+
 // A missing or unreadable icon leaves the system's default with a warning.
 void set_window_icon(SDL_Window* window, const std::filesystem::path& png);
 
