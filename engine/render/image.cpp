@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/render/png_decode.h"
 
 namespace eng {
 namespace {
@@ -88,10 +89,7 @@ bool save_png(const Image& image, const std::filesystem::path& path) {
 }
 
 std::optional<Image> decode_png(std::string_view bytes) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return std::nullopt;
-  SDL_Surface* loaded = IMG_isPNG(rw) ? IMG_LoadPNG_RW(rw) : nullptr;
-  SDL_RWclose(rw);
+  SDL_Surface* loaded = decode_png_bytes(bytes);
   if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

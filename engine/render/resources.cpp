@@ -1,6 +1,6 @@
 #include "engine/render/resources.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <fstream>
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/decode_ahead.h"
+#include "engine/render/png_decode.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -29,10 +30,6 @@ std::optional<std::pair<int, int>> png_file_size(const std::filesystem::path& fi
 }  // namespace
 
 Resources::Resources(Renderer& renderer) : renderer_(renderer), root_(GP_ASSET_DIR) {
-  // Set up here, once: pictures are decoded on several threads at a time,
-  // and the loader's first call would set itself up on each of them.
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-    log::error(std::string("no PNG decoder: ") + IMG_GetError());
   ttf_ = TTF_Init() == 0;
   if (!ttf_) log::error(std::string("no text: ") + TTF_GetError());
 }
@@ -58,8 +55,8 @@ std::shared_ptr<Picture> Resources::picture(std::string_view path) {
   }
   // Any thread may run this decode: it touches only its own file.
   picture = renderer_.make_picture_later(name, size->first, size->second, [file, name] {
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) log::error("cannot decode the picture " + name + ": " + IMG_GetError());
+    SDL_Surface* surface = decode_png_file(file);
+    if (!surface) log::error("cannot decode the picture " + name + ": " + SDL_GetError());
     return surface;
   });
   if (!picture) return nullptr;
@@ -78,18 +75,6 @@ std::shared_ptr<Picture> Resources::picture_from_image(const Image& image, std::
   return picture;
 }
 
-namespace {
-
-SDL_Surface* decode_png_surface(std::string_view bytes) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* surface = IMG_isPNG(rw) ? IMG_LoadPNG_RW(rw) : nullptr;
-  SDL_RWclose(rw);
-  return surface;
-}
-
-}  // namespace
-
 std::vector<std::shared_ptr<Picture>> Resources::pictures_from_pngs(
     const std::vector<PngFile>& files) {
   std::vector<SDL_Surface*> surfaces(files.size(), nullptr);
@@ -97,8 +82,8 @@ std::vector<std::shared_ptr<Picture>> Resources::pictures_from_pngs(
     // Each worker writes only its own slot; all are joined before the slots are read.
     std::vector<std::jthread> workers;
     for (size_t i = 1; i < files.size(); ++i)
-      workers.emplace_back([&, i] { surfaces[i] = decode_png_surface(files[i].bytes); });
-    if (!files.empty()) surfaces[0] = decode_png_surface(files[0].bytes);
+      workers.emplace_back([&, i] { surfaces[i] = decode_png_bytes(files[i].bytes); });
+    if (!files.empty()) surfaces[0] = decode_png_bytes(files[0].bytes);
   }
   std::vector<std::shared_ptr<Picture>> pictures(files.size());
   for (size_t i = 0; i < files.size(); ++i) {
