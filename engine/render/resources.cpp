@@ -107,6 +107,7 @@ TTF_Font* Resources::font(std::string_view path_or_name, int size, int face, int
   const FontKey key{file, face, style};
   if (auto it = fonts_.find(key); it != fonts_.end()) {
     OpenFont& open = it->second;
+    open.used = true;
     if (open.size != size) {
       if (TTF_SetFontSize(open.font, size) != 0) {
         log::error("cannot set the font " + std::string(path_or_name) + " to size " +
@@ -123,14 +124,25 @@ TTF_Font* Resources::font(std::string_view path_or_name, int size, int face, int
     return nullptr;
   }
   TTF_SetFontStyle(font, style);
-  fonts_.emplace(key, OpenFont{font, size});
+  fonts_.emplace(key, OpenFont{font, size, true});
   return font;
 }
 
 void Resources::release() {
   std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
-  fonts_.clear();
+  // A face is about a megabyte, and opening one reads its tables afresh:
+  // scenes one after another mostly write with the same few, so only those
+  // not asked for since the last release are closed.
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    OpenFont& open = it->second;
+    if (open.used) {
+      open.used = false;
+      ++it;
+    } else {
+      TTF_CloseFont(open.font);
+      it = fonts_.erase(it);
+    }
+  }
 }
 
 }  // namespace eng

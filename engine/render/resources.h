@@ -53,14 +53,17 @@ class Resources {
   // release(), but only at that size, so ask again rather than keeping it.
   TTF_Font* font(std::string_view path_or_name, int size, int face, int style = TTF_STYLE_NORMAL);
 
-  // Frees the cached pictures nobody else holds, and every font.
+  // Frees the cached pictures nobody else holds, and the fonts not asked
+  // for since the last release.
   void release();
+  size_t open_fonts() const { return fonts_.size(); }
 
  private:
   using FontKey = std::tuple<std::string, int, int>;  // file, face, style
   struct OpenFont {
     TTF_Font* font;
     int size;
+    bool used;  // asked for since the last release
   };
   Renderer& renderer_;
   std::filesystem::path root_;

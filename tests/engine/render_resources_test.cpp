@@ -127,6 +127,24 @@ TEST_F(ResourcesTest, ReleaseFreesOnlyThePicturesNobodyHolds) {
   EXPECT_EQ(screen.resources.picture("Images/Menu/e_col_hint"), held);
 }
 
+// Scenes one after another mostly write in the same faces: a release keeps
+// what was asked for since the last one, and closes the rest.
+TEST_F(ResourcesTest, ReleaseClosesOnlyTheFontsNotAskedForSinceTheLastOne) {
+  eng::Resources& r = screen.resources;
+  r.font("Fonts/07Gosic-Bold", 32, 0);
+  r.font("Fonts/Other", 32, 0);
+  ASSERT_EQ(r.open_fonts(), 2u);
+  r.release();
+  EXPECT_EQ(r.open_fonts(), 2u) << "both were just written with";
+  TTF_Font* bold = r.font("Fonts/07Gosic-Bold", 20, 0);
+  r.release();
+  EXPECT_EQ(r.open_fonts(), 1u) << "the regular face went unused for a whole scene";
+  EXPECT_EQ(r.font("Fonts/07Gosic-Bold", 24, 0), bold) << "kept open, not opened again";
+  r.release();
+  r.release();
+  EXPECT_EQ(r.open_fonts(), 0u);
+}
+
 TEST_F(ResourcesTest, PicturesOutlivingTheRendererAreHarmless) {
   std::shared_ptr<eng::Picture> kept;
   {
