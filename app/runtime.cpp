@@ -52,7 +52,7 @@ Runtime::Runtime(const Options& options) : options_(options) {
   world_->provide(*store_);
   world_->provide(fields_);
   world_->provide(audio_);
-  open_screen();
+  add_screen();
   lifecycle_ = std::make_unique<eng::Lifecycle>(*world_, audio_);
   world_->provide(*lifecycle_);
   eng::add_play_services(*world_, options.headless ? "" : "xdg-open");
@@ -60,6 +60,7 @@ Runtime::Runtime(const Options& options) : options_(options) {
                         data_dir_);
   game::Install(*world_);
   if (world_->scenes().contains("SplashScene")) world_->load_scene_now("SplashScene");
+  if (!options.headless) open_window();
 }
 
 Runtime::~Runtime() {
@@ -68,29 +69,33 @@ Runtime::~Runtime() {
   eng::log::set_file({});
 }
 
-void Runtime::open_screen() {
+void Runtime::add_screen() {
   auto& renderer = world_->add_service<eng::Renderer>();
-  bool open = false;
-  if (options_.headless) {
-    open = renderer.open_headless();
-  } else {
-    // A portrait window of the game's own size where the display holds one,
-    // drawn pixel for pixel; else as tall as the display allows, in 9:16.
-    int h = 960;
-    SDL_DisplayMode mode;
-    eng::skip_compose_table();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
-      h = mode.w >= eng::Renderer::kWidth && mode.h >= eng::Renderer::kHeight
-              ? eng::Renderer::kHeight
-              : std::max(480, mode.h * 9 / 10);
-    open = renderer.open_window("Gohan & Pan", h * 9 / 16, h, true, renderer_path());
-    eng::set_window_icon(renderer.window(), options_.asset_root / "Images/Icon/gohanpan_128.png");
-  }
-  if (!open) eng::log::error("no screen to draw on; the game runs without pictures");
+  if (options_.headless && !renderer.open_headless())
+    eng::log::error("no screen to draw on; the game runs without pictures");
   auto& resources = world_->add_service<eng::Resources>(renderer);
   resources.set_root(options_.asset_root);
   world_->add_service<eng::TextRaster>(renderer, resources);
   world_->add_service<eng::RenderSystem>(renderer);
+}
+
+void Runtime::open_window() {
+  auto& renderer = *world_->service<eng::Renderer>();
+  renderer.decode_first_frame(*world_);
+  // A portrait window of the game's own size where the display holds one,
+  // drawn pixel for pixel; else as tall as the display allows, in 9:16.
+  int h = 960;
+  SDL_DisplayMode mode;
+  eng::skip_compose_table();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
+    h = mode.w >= eng::Renderer::kWidth && mode.h >= eng::Renderer::kHeight
+            ? eng::Renderer::kHeight
+            : std::max(480, mode.h * 9 / 10);
+  if (!renderer.open_window("Gohan & Pan", h * 9 / 16, h, true, renderer_path())) {
+    eng::log::error("no screen to draw on; the game runs without pictures");
+    return;
+  }
+  eng::set_window_icon(renderer.window(), options_.asset_root / "Images/Icon/gohanpan_128.png");
 }
 
 eng::Renderer::Path Runtime::renderer_path() const {

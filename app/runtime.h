@@ -40,7 +40,11 @@ class Runtime {
   std::vector<std::string> state_lines() const;
 
  private:
-  void open_screen();
+  // The renderer and what draws with it; headless, its screen too.
+  void add_screen();
+  // The window, once the first scene is built: its first frame's pictures
+  // decode while the video starts.
+  void open_window();
   // The window's renderer: the flag's, else the GPU's when there is one.
   eng::Renderer::Path renderer_path() const;
 

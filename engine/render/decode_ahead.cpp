@@ -14,6 +14,24 @@ namespace {
 // Half a million pixels: about a quarter of the screen.
 constexpr long kDecodedWhenDrawn = 500'000;
 
+// Jobs taken one at a time by whichever worker is free.
+struct Queue {
+  std::vector<std::shared_ptr<PendingDecode>> jobs;
+  std::atomic<size_t> next{0};
+  void work() {
+    for (size_t i; (i = next++) < jobs.size();) jobs[i]->run();
+  }
+};
+
+// Up to one worker per core, less the `busy` threads already working.
+std::vector<std::jthread> workers(const std::shared_ptr<Queue>& queue, size_t busy) {
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t count = std::min(queue->jobs.size(), cores);
+  std::vector<std::jthread> threads;
+  for (size_t i = busy; i < count; ++i) threads.emplace_back([queue] { queue->work(); });
+  return threads;
+}
+
 }  // namespace
 
 PendingDecode::~PendingDecode() {
@@ -37,24 +55,21 @@ SDL_Surface* PendingDecode::take() {
 }
 
 void decode_all(const std::vector<std::shared_ptr<PendingDecode>>& listed) {
-  std::vector<std::shared_ptr<PendingDecode>> jobs;
-  std::copy_if(listed.begin(), listed.end(), std::back_inserter(jobs),
+  auto queue = std::make_shared<Queue>();
+  std::copy_if(listed.begin(), listed.end(), std::back_inserter(queue->jobs),
                [](const auto& job) { return job->ahead(); });
-  if (jobs.size() < 2) {
-    for (const auto& job : jobs) job->run();
+  if (queue->jobs.size() < 2) {
+    for (const auto& job : queue->jobs) job->run();
     return;
   }
-  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t helpers = std::min(jobs.size(), cores) - 1;
-  std::atomic<size_t> next{0};
-  const auto work = [&] {
-    for (size_t i; (i = next++) < jobs.size();) jobs[i]->run();
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(helpers);
-  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (auto& t : threads) t.join();
+  const std::vector<std::jthread> helpers = workers(queue, 1);
+  queue->work();
+}
+
+std::vector<std::jthread> decode_in_background(std::vector<std::shared_ptr<PendingDecode>> jobs) {
+  auto queue = std::make_shared<Queue>();
+  queue->jobs = std::move(jobs);
+  return workers(queue, 0);
 }
 
 }  // namespace eng

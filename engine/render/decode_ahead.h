@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 struct SDL_Surface;
@@ -47,5 +48,10 @@ class PendingDecode {
 // time, each freed as soon as its picture is made; the many small pictures
 // still decode side by side.
 void decode_all(const std::vector<std::shared_ptr<PendingDecode>>& jobs);
+
+// Starts every job, large ones too, on up to one thread per core and returns
+// at once; the threads are joined when the returned list goes. A job still
+// running when the frame takes its picture is waited for, not run again.
+std::vector<std::jthread> decode_in_background(std::vector<std::shared_ptr<PendingDecode>> jobs);
 
 }  // namespace eng

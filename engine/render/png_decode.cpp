@@ -65,7 +65,8 @@ SDL_Surface* decode(void (*feed)(png_structp, void*), void* source) {
   surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   rows = surface ? static_cast<png_bytep*>(SDL_malloc(sizeof(png_bytep) * h)) : nullptr;
   if (!rows) png_error(png, "out of memory for a picture");
-  for (int y = 0; y < h; ++y) rows[y] = static_cast<png_bytep>(surface->pixels) + y * surface->pitch;
+  for (int y = 0; y < h; ++y)
+    rows[y] = static_cast<png_bytep>(surface->pixels) + y * surface->pitch;
   png_read_image(png, rows);
   png_read_end(png, nullptr);
   SDL_free(rows);

@@ -177,7 +177,6 @@ std::shared_ptr<Picture> Renderer::make_picture(SDL_Surface* surface, std::strin
 
 std::shared_ptr<Picture> Renderer::make_picture_later(std::string name, int width, int height,
                                                       std::function<SDL_Surface*()> decode) {
-  if (!renderer_) return nullptr;
   auto ahead = std::make_shared<PendingDecode>([decode = std::move(decode)] {
     SDL_Surface* decoded = decode();
     return decoded ? ready_to_draw(decoded) : nullptr;
@@ -364,6 +363,15 @@ void Renderer::remove_layer(int id) {
   std::erase_if(layers_, [id](const Layer& l) { return l.id == id; });
 }
 
+void Renderer::decode_first_frame(World& world) {
+  listing_ = true;
+  walk(world);
+  listing_ = false;
+  listed_.clear();
+  listed_pictures_.clear();
+  first_decodes_ = decode_in_background(std::exchange(to_decode_, {}));
+}
+
 bool Renderer::render_frame(World& world) {
   if (!renderer_) return false;
   if (window_ && surface_ && !window_pixels()) {
@@ -409,6 +417,7 @@ bool Renderer::render_frame(World& world) {
   // Drawn: the list keeps serials only, so a screen that has gone frees its
   // pictures with the screen.
   drawn_pictures_.clear();
+  first_decodes_.clear();
   return true;
 }
 

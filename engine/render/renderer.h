@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -61,7 +62,7 @@ class Renderer {
   std::shared_ptr<Picture> make_picture(SDL_Surface* surface, std::string name);
   // A picture of a known size made from `decode`'s surface only when it is
   // first drawn: headless runs draw only for a capture, and most of their
-  // pictures are never drawn at all.
+  // pictures are never drawn at all. It can be made before the screen opens.
   std::shared_ptr<Picture> make_picture_later(std::string name, int width, int height,
                                               std::function<SDL_Surface*()> decode);
 
@@ -76,6 +77,10 @@ class Renderer {
   // one added first). The id removes it again.
   int add_layer(int order, std::function<void(Renderer&)> draw);
   void remove_layer(int id);
+
+  // Before a window opens: the pictures the first frame will show start
+  // decoding on other threads, so they decode while the video starts.
+  void decode_first_frame(World& world);
 
   // Draws one whole frame: the main camera's background, the sprites by
   // sorting order, then the layers; nothing when it would look like the last
@@ -152,6 +157,7 @@ class Renderer {
   SDL_Rect shown_at_{};
   LinearScale scale_;
   std::vector<std::shared_ptr<PendingDecode>> to_decode_;  // met while listing
+  std::vector<std::jthread> first_decodes_;                // joined once a frame is drawn
   bool invalid_ = true;
   bool unshown_ = false;
   int draw_calls_ = 0;

@@ -59,8 +59,8 @@ std::shared_ptr<Picture> Resources::picture(std::string_view path) {
     if (!surface) log::error("cannot decode the picture " + name + ": " + SDL_GetError());
     return surface;
   });
-  if (!picture) return nullptr;
-  if (auto pending = picture->pending_decode()) pending->set_pixels(long{size->first} * size->second);
+  if (auto pending = picture->pending_decode())
+    pending->set_pixels(long{size->first} * size->second);
   pictures_.emplace(std::string(path), picture);
   return picture;
 }
