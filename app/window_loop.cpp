@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,8 +118,9 @@ int Runtime::run_window() {
   // How long the loop chose to sleep last: that much of the gap since is time
   // owed, not a hidden window's jump.
   double slept = 0;
-  // The event that ended a sleep, handled once the frames owed before it ran.
-  std::optional<SDL_Event> woken_by;
+  // The events since the last wake (the one that ended a sleep first), taken
+  // in before the frames owed and handled after them.
+  std::vector<SDL_Event> events;
   // Whether the last frame drew (something moves, so the next frame is due),
   // and whether events came since the last frame ran (the next one answers).
   bool drew = true, stirred = false;
@@ -131,6 +131,7 @@ int Runtime::run_window() {
     behind -= kFrame;
   };
   while (running) {
+    for (SDL_Event e; SDL_PollEvent(&e);) events.push_back(e);
     const Uint64 now = SDL_GetPerformanceCounter();
     behind += std::min(slept + kLongestGap, static_cast<double>(now - last) / freq);
     last = now;
@@ -139,15 +140,9 @@ int Runtime::run_window() {
     // The frames owed from before now run first, unseen, so that what the
     // player just did lands in the frame that answers it: the one shown.
     while (behind >= 2 * kFrame) run_frame(false);
-    if (woken_by) {
-      handle(*woken_by);
-      woken_by.reset();
-      stirred = true;
-    }
-    for (SDL_Event e; SDL_PollEvent(&e);) {
-      handle(e);
-      stirred = true;
-    }
+    for (const SDL_Event& e : events) handle(e);
+    stirred = stirred || !events.empty();
+    events.clear();
     if (lifecycle_->away()) {
       if (owed) timings.end(world_->scene_name(), false);
       // Nothing to draw and no time to keep: sleep until the player is back.
@@ -172,7 +167,7 @@ int Runtime::run_window() {
     slept = std::max(0.0, frames * kFrame - behind);
     if (slept == 0) continue;
     if (SDL_Event e; SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(slept * 1000))))
-      woken_by = e;
+      events.push_back(e);
   }
   SDL_Quit();
   return 0;
