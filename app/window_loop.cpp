@@ -2,6 +2,7 @@
 // kept as a console script when the player asked for it.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -25,6 +26,10 @@ namespace {
 constexpr double kFrame = eng::World::kHeadlessFrame;
 // A frame after the window was hidden must not jump the game forward.
 constexpr double kLongestGap = 1.0 / 15.0;
+// The longest the loop sleeps when the world says nothing is due: whatever
+// changes the picture from outside game time without an event to wake the
+// loop is never later than this.
+constexpr int kMostQuietFrames = 15;
 
 std::string today() {
   char text[32];
@@ -110,35 +115,59 @@ int Runtime::run_window() {
   // Real time not yet played as frames; the first frame is owed at once, so
   // the splash is on screen without waiting a frame's time for it.
   double behind = kFrame;
+  // How long the loop chose to sleep last: that much of the gap since is time
+  // owed, not a hidden window's jump.
+  double slept = 0;
+  // The events since the last wake (the one that ended a sleep first), taken
+  // in before the frames owed and handled after them.
+  std::vector<SDL_Event> events;
+  // Whether the last frame drew (something moves, so the next frame is due),
+  // and whether events came since the last frame ran (the next one answers).
+  bool drew = true, stirred = false;
+  const auto run_frame = [&](bool showing) {
+    render->set_showing(showing);
+    world_->frame(kFrame);
+    if (input) recorder.after_frame(*world_, *input);
+    behind -= kFrame;
+  };
   while (running) {
-    for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+    for (SDL_Event e; SDL_PollEvent(&e);) events.push_back(e);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    behind += std::min(slept + kLongestGap, static_cast<double>(now - last) / freq);
+    last = now;
+    const bool owed = behind >= kFrame;
+    if (owed) timings.begin(world_->scene_name());
+    // The frames owed from before now run first, unseen, so that what the
+    // player just did lands in the frame that answers it: the one shown.
+    while (behind >= 2 * kFrame) run_frame(false);
+    for (const SDL_Event& e : events) handle(e);
+    stirred = stirred || !events.empty();
+    events.clear();
     if (lifecycle_->away()) {
+      if (owed) timings.end(world_->scene_name(), false);
       // Nothing to draw and no time to keep: sleep until the player is back.
       recorder.comment("away");
       while (running && lifecycle_->away())
         if (SDL_Event e; SDL_WaitEvent(&e)) handle(e);
       recorder.comment("back");
       last = SDL_GetPerformanceCounter();
+      slept = 0;
       continue;
     }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    behind += std::min(kLongestGap, static_cast<double>(now - last) / freq);
-    last = now;
-    if (behind < kFrame) {
-      // Asleep until the next frame of game time is due or the player does
-      // something; a frame that changes nothing draws nothing, so an idle
-      // screen costs one short wake per frame.
-      const int ms = static_cast<int>(std::ceil((kFrame - behind) * 1000));
-      if (SDL_Event e; SDL_WaitEventTimeout(&e, ms)) handle(e);
-      continue;
+    if (owed) {
+      run_frame(true);
+      drew = renderer->draw_calls() > 0;
+      stirred = false;
+      timings.end(world_->scene_name(), drew);
     }
-    timings.begin(world_->scene_name());
-    for (; behind >= kFrame; behind -= kFrame) {
-      render->set_showing(behind < 2 * kFrame);
-      world_->frame(kFrame);
-      if (input) recorder.after_frame(*world_, *input);
-    }
-    timings.end(world_->scene_name(), renderer->draw_calls() > 0);
+    // Asleep until the next frame that may change anything is owed, or the
+    // player does something. A frame that changes nothing would draw
+    // nothing, so an idle screen wakes only when something falls due.
+    const int frames = drew || stirred ? 1 : world_->frames_until_due(kFrame, kMostQuietFrames);
+    slept = std::max(0.0, frames * kFrame - behind);
+    if (slept == 0) continue;
+    if (SDL_Event e; SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(slept * 1000))))
+      events.push_back(e);
   }
   SDL_Quit();
   return 0;

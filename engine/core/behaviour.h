@@ -2,6 +2,7 @@
 // A behaviour is a piece of logic attached to an object. The engine calls its
 // lifecycle hooks in the fixed frame order; its named operations are what
 // buttons, delayed calls, messages and the automation console call.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,19 +56,27 @@ class Behaviour {
   void stop_routine(RoutineId id);
   void stop_all_routines();
 
+  // True while its own FixedUpdate, Update and LateUpdate would change
+  // nothing, so an idle window need not wake for them; a behaviour without
+  // such hooks of its own never keeps the window awake anyway.
+  virtual bool idle() const { return false; }
+
  protected:
   friend class World;
   friend class Object;
   virtual void awake() {}
   virtual void on_enable() {}
   virtual void start() {}
-  virtual void fixed_update() {}
-  virtual void update() {}
-  virtual void late_update() {}
+  // These three note it when they run: the behaviour has no hook of its own,
+  // and the world stops calling it and waking for it.
+  virtual void fixed_update() { lacks_ |= kLacksFixedUpdate; }
+  virtual void update() { lacks_ |= kLacksUpdate; }
+  virtual void late_update() { lacks_ |= kLacksLateUpdate; }
   virtual void on_disable() {}
   virtual void on_destroy() {}
 
  private:
+  enum : uint8_t { kLacksFixedUpdate = 1, kLacksUpdate = 2, kLacksLateUpdate = 4, kLacksAll = 7 };
   struct Operation {
     std::string name;
     std::function<void(const Arg&)> fn;
@@ -81,6 +90,7 @@ class Behaviour {
   bool live_ = false;  // on_enable ran and on_disable has not
   bool destroyed_ = false;
   bool start_queued_ = false;
+  uint8_t lacks_ = 0;  // the per-frame hooks found to be the empty ones above
 };
 
 }  // namespace eng

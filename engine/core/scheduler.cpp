@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/system.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -109,6 +110,19 @@ bool Scheduler::ready(const Task& t, bool end_of_frame) const {
     default:
       return false;
   }
+}
+
+double Scheduler::next_due() const {
+  double due = kNothingDue;
+  for (const Call& c : calls_)
+    if (!c.cancelled && c.owner) due = std::min(due, c.due);
+  for (const auto& t : tasks_) {
+    if (t->stopped || !t->owner) continue;
+    const auto& p = t->handle.promise();
+    // A condition may turn true in any frame; the others wait for the next.
+    due = std::min(due, p.wait == WaitKind::Seconds ? p.wake_time : world_.time());
+  }
+  return due;
 }
 
 void Scheduler::run_timers() {

@@ -38,6 +38,8 @@ class Scheduler {
   // Frame points: due delayed calls and timed routines, then the end of frame.
   void run_timers();
   void run_end_of_frame();
+  // The game time of the first frame that may run a call or resume a routine.
+  double next_due() const;
   // Forget everything a gone behaviour owned.
   void forget(const Behaviour& owner);
 

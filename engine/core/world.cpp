@@ -5,6 +5,11 @@
 #include "engine/core/log.h"
 
 namespace eng {
+namespace {
+// The slack the timers allow: frames of 1/60 s never add up exactly to whole
+// seconds in binary.
+constexpr double kSlack = 1e-6;
+}  // namespace
 
 World::World() : scene_id_(1), scheduler_(*this) {}
 
@@ -192,7 +197,7 @@ void World::remove_marked() {
   for (auto& r : marked_) {
     Object* o = r.get();
     if (!o || o->destroying_) continue;
-    if (o->destroy_at_ <= time_ + 1e-6) {
+    if (o->destroy_at_ <= time_ + kSlack) {
       collect(*o, doomed);
     } else {
       later.push_back(r);
@@ -269,7 +274,8 @@ void World::frame(double dt) {
       Object& o = *objects_[i];
       if (o.destroying_) continue;
       for (size_t j = 0; j < o.behaviours_.size(); ++j)
-        if (o.behaviours_[j]->live_) o.behaviours_[j]->fixed_update();
+        if (Behaviour& b = *o.behaviours_[j]; b.live_ && !(b.lacks_ & Behaviour::kLacksFixedUpdate))
+          b.fixed_update();
     }
     for (System* s : systems_) s->fixed_step(*this, kFixedStep);
     in_fixed_ = false;
@@ -283,7 +289,9 @@ void World::frame(double dt) {
     Object& o = *objects_[i];
     if (o.destroying_) continue;
     for (size_t j = 0; j < o.behaviours_.size(); ++j)
-      if (o.behaviours_[j]->live_ && o.behaviours_[j]->started_) o.behaviours_[j]->update();
+      if (Behaviour& b = *o.behaviours_[j];
+          b.live_ && b.started_ && !(b.lacks_ & Behaviour::kLacksUpdate))
+        b.update();
   }
   commit_pending();
 
@@ -297,7 +305,9 @@ void World::frame(double dt) {
     Object& o = *objects_[i];
     if (o.destroying_) continue;
     for (size_t j = 0; j < o.behaviours_.size(); ++j)
-      if (o.behaviours_[j]->live_ && o.behaviours_[j]->started_) o.behaviours_[j]->late_update();
+      if (Behaviour& b = *o.behaviours_[j];
+          b.live_ && b.started_ && !(b.lacks_ & Behaviour::kLacksLateUpdate))
+        b.late_update();
   }
   for (System* s : systems_) s->draw(*this);
   scheduler_.run_end_of_frame();
@@ -306,6 +316,39 @@ void World::frame(double dt) {
   remove_marked();
   apply_scene_load();
   for (System* s : systems_) s->end_frame(*this);
+}
+
+// ---- sleeping between frames ----------------------------------------------
+
+double World::next_due() const {
+  if (paused_) return kNothingDue;
+  if (load_requested_ || !pending_.empty()) return time_;
+  for (const auto& r : start_queue_)
+    if (const Behaviour* b = r.get(); b && b->live_ && !b->started_) return time_;
+  double due = scheduler_.next_due();
+  for (const auto& r : marked_)
+    if (const Object* o = r.get(); o && !o->destroying_) due = std::min(due, o->destroy_at_);
+  for (const System* s : systems_) due = std::min(due, s->next_due(*this));
+  if (due <= time_) return due;
+  for (const auto& o : objects_) {
+    if (o->destroying_) continue;
+    for (const auto& b : o->behaviours_)
+      if (b->live_ && (b->lacks_ & Behaviour::kLacksAll) != Behaviour::kLacksAll && !b->idle())
+        return time_;
+  }
+  return due;
+}
+
+int World::frames_until_due(double dt, int most) const {
+  const double due = next_due();
+  // Time moves as frame() moves it, sum by sum, so the frame found is the one
+  // whose timers fire.
+  double t = time_;
+  for (int n = 1; n < most; ++n) {
+    t += dt * time_scale_;
+    if (due <= t + kSlack) return n;
+  }
+  return most;
 }
 
 }  // namespace eng

@@ -80,6 +80,16 @@ class World {
   float time_scale() const { return time_scale_; }
   void set_time_scale(float s) { time_scale_ = s; }
 
+  // What a window may sleep through. The game time of the first frame that
+  // may change anything: a delayed call or routine falling due, a system at
+  // work, a live behaviour with per-frame hooks of its own that is not idle,
+  // an object still to wake, start or go, a scene to load; kNothingDue when
+  // only the player can change anything.
+  double next_due() const;
+  // How many frames of `dt` from now up to and including the first one that
+  // is due (1: the next one is), at most `most`.
+  int frames_until_due(double dt, int most) const;
+
   Random& random() { return random_; }
   Scheduler& scheduler() { return scheduler_; }
 

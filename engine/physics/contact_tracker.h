@@ -30,6 +30,8 @@ class ContactTracker {
   // The collider leaves the physics: its pairs end now, with exit calls for
   // those whose enter went out.
   void forget(const Collider2D& c);
+  // Whether any pair touches now.
+  bool touching() const { return !triggers_.empty() || !solids_.empty(); }
 
  private:
   using Rank = std::pair<uint64_t, uint64_t>;

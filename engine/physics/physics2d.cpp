@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/physics/box2d_glue.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d_parts.h"
@@ -296,6 +297,17 @@ void Physics2D::fixed_step(World&, double dt) {
   for (Rigidbody2D* b : bodies_) write_back(*b);
   find_touches();
   contacts_.step(trigger_touches_, solid_touches_);
+}
+
+double Physics2D::next_due(const World& world) const {
+  if (contacts_.touching()) return world.time();
+  for (const Rigidbody2D* b : bodies_) {
+    const Object& o = b->object();
+    if ((b->type_ != BodyType::kStatic && b->body_->IsAwake()) ||
+        o.position() != b->synced_position_ || o.rotation() != b->synced_rotation_)
+      return world.time();
+  }
+  return kNothingDue;
 }
 
 void Physics2D::write_back(Rigidbody2D& b) {

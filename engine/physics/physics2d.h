@@ -78,6 +78,9 @@ class Physics2D : public System {
   // Brings Box2D in line with the objects; steps and queries do it themselves.
   void sync();
   void fixed_step(World& world, double dt) override;
+  // The next step is due while a body moves, was moved by code since the last
+  // step, or touches anything (a touch is told every step).
+  double next_due(const World& world) const override;
 
   // The body that carries the colliders of `o`: its own, else the nearest parent's.
   Rigidbody2D* body_for(const Object& o) const;

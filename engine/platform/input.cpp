@@ -101,4 +101,9 @@ void Input::begin_frame(World& world) {
   }
 }
 
+double Input::next_due(const World& world) const {
+  const bool stirring = !queue_.empty() || held_ || pressed_ || released_ || position_ != previous_;
+  return stirring ? world.time() : kNothingDue;
+}
+
 }  // namespace eng

@@ -47,6 +47,9 @@ class Input : public System {
   // Applies the queue once per frame; later calls in the same frame do nothing,
   // so whoever needs this frame's state first may ask for it.
   void begin_frame(World& world) override;
+  // The next frame is due while changes wait, the pointer is held, or this
+  // frame's press, release or move is still to be cleared.
+  double next_due(const World& world) const override;
 
  private:
   enum class Kind { Down, Move, Up };

@@ -44,6 +44,7 @@ class PathTween : public System {
   size_t count() const { return paths_.size(); }
 
   void advance(World& world, double dt) override;
+  double next_due(const World&) const override { return paths_.next_start(); }
 
  private:
   struct Entry : TweenBase {

@@ -54,6 +54,7 @@ class Tween : public System {
   size_t count() const { return tweens_.size(); }
 
   void advance(World& world, double dt) override;
+  double next_due(const World&) const override { return tweens_.next_start(); }
 
  private:
   // Axes a tween writes; two tweens of one object clash when they share one.

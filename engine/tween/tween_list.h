@@ -3,12 +3,14 @@
 // may start or cancel tweens, this one and all others included: new tweens wait
 // aside until the walk is over, cancelled ones are only marked, so the entry
 // whose callback is running never moves.
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/core/system.h"
 #include "engine/tween/span.h"
 
 namespace eng {
@@ -68,6 +70,16 @@ class TweenList {
     for (auto* list : {&entries_, &incoming_})
       for (const Entry& e : *list) n += live(e);
     return n;
+  }
+
+  // When the first live tween starts moving (a running one already has);
+  // kNothingDue when none is left.
+  double next_start() const {
+    double start = kNothingDue;
+    for (auto* list : {&entries_, &incoming_})
+      for (const Entry& e : *list)
+        if (live(e)) start = std::min(start, e.span.start);
+    return start;
   }
 
   // Calls fn(entry, target) for every live tween whose target is still there;

@@ -64,15 +64,21 @@ void Button::late_update() {
   show_state();
 }
 
+bool Button::idle() const {
+  const Graphic* g = graphic();
+  return !g || g->state_tint == state_color();
+}
+
+Graphic* Button::graphic() const {
+  return target_graphic ? target_graphic.get() : object().get<Graphic>();
+}
+
+Color Button::state_color() const {
+  return !usable() ? disabled_color : pressed_ ? pressed_color : normal_color;
+}
+
 void Button::show_state() {
-  Graphic* g = target_graphic ? target_graphic.get() : object().get<Graphic>();
-  if (!g) return;
-  if (!usable())
-    g->state_tint = disabled_color;
-  else if (pressed_)
-    g->state_tint = pressed_color;
-  else
-    g->state_tint = normal_color;
+  if (Graphic* g = graphic()) g->state_tint = state_color();
 }
 
 }  // namespace eng

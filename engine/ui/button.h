@@ -38,6 +38,10 @@ class Button : public Behaviour,
   // What a tap does: the bound calls, in the order bound, if usable.
   void click();
 
+  // Its late update only follows switches turned elsewhere: idle while the
+  // tint shown is already the one they call for.
+  bool idle() const override;
+
   void on_pointer_down(const PointerEvent& e) override;
   void on_pointer_up(const PointerEvent& e) override;
   void on_pointer_click(const PointerEvent& e) override;
@@ -48,6 +52,8 @@ class Button : public Behaviour,
   void late_update() override;
 
  private:
+  Graphic* graphic() const;
+  Color state_color() const;
   void show_state();
 
   std::vector<std::function<void()>> listeners_;

@@ -48,6 +48,10 @@ void MainController::update() {
   Release();
 }
 
+bool MainController::idle() const {
+  return world().scene_id() == releasedScene_;
+}
+
 void MainController::start() {
   InitAttribution();
   sdk::PushMessaging* push = world().service<sdk::PushMessaging>();

@@ -85,6 +85,9 @@ class MainController : public SceneSingleton<MainController> {
   // Lets the automation console read and write every field by its name.
   static void BindFields(eng::Fields& fields);
 
+  // Its update only frees what a new scene left behind, once per scene.
+  bool idle() const override;
+
  protected:
   void start() override;
   void update() override;

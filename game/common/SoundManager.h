@@ -36,6 +36,9 @@ class SoundManager : public eng::Behaviour {
   // What the source actually did since the last call ("bgm:1", "se:5", "stop"...).
   std::vector<std::string> TakeJournal();
 
+  // Its update keeps the books of what is sounding; the screen never shows it.
+  bool idle() const override { return true; }
+
  protected:
   void awake() override;
   void start() override;

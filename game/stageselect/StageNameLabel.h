@@ -7,6 +7,10 @@
 namespace game {
 
 class StageNameLabel : public eng::Behaviour {
+ public:
+  // While it already wears its button's colour.
+  bool idle() const override;
+
  protected:
   void late_update() override;
 };

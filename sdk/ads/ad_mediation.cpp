@@ -297,6 +297,10 @@ void AdMediation::attach_to_renderer() {
     });
 }
 
+double AdMediation::next_due(const eng::World& world) const {
+  return shown_ ? world.time() : queue_.next_due();
+}
+
 void AdMediation::begin_frame(eng::World& world) {
   attach_to_renderer();
   queue_.run_due();

@@ -96,6 +96,8 @@ class AdMediation : public eng::System {
 
   // The frame's start: due events, the countdown, taps on a shown ad.
   void begin_frame(eng::World& world) override;
+  // A full-screen ad counts down on the screen; else the queue says.
+  double next_due(const eng::World& world) const override;
 
  private:
   struct Unit {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace sdk {
 namespace {
@@ -66,6 +67,12 @@ PushApp* PushMessaging::default_app() {
 
 void PushMessaging::receive(PushMessage message) {
   queue_.later([this, m = std::move(message)] { inbox_.push_back(m); });
+}
+
+double PushMessaging::next_due(const eng::World& world) const {
+  const bool waiting = !checks_.empty() || (app_ && !token_sent_ && !token_received.empty()) ||
+                       (app_ && !inbox_.empty() && !message_received.empty());
+  return waiting ? world.time() : queue_.next_due();
 }
 
 void PushMessaging::begin_frame(eng::World&) {

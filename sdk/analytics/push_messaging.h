@@ -64,6 +64,8 @@ class PushMessaging : public eng::System {
   void receive(PushMessage message);
 
   void begin_frame(eng::World& world) override;
+  // A running check may finish at any moment; events wait for listeners.
+  double next_due(const eng::World& world) const override;
 
  private:
   struct Check {

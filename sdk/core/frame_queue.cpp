@@ -11,6 +11,12 @@ void FrameQueue::later(std::function<void()> work, double seconds, long frames) 
       {world_.frame_count() + std::max(1L, frames), world_.time() + seconds, std::move(work)});
 }
 
+double FrameQueue::next_due() const {
+  double due = eng::kNothingDue;
+  for (const Item& i : items_) due = std::min(due, i.time);
+  return due;
+}
+
 void FrameQueue::run_due() {
   // Frames are whole sixtieths: a hair of slack keeps a sum of them on time.
   constexpr double kSlack = 1e-6;

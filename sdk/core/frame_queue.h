@@ -21,6 +21,9 @@ class FrameQueue {
   void later(std::function<void()> work, double seconds = 0, long frames = 1);
   // Runs what is due, in the order it was queued; what that queues waits.
   void run_due();
+  // The game time from which the first item may run; eng::kNothingDue when
+  // none waits.
+  double next_due() const;
 
  private:
   struct Item {

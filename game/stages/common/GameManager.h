@@ -92,6 +92,9 @@ class GameManager : public eng::Behaviour {
   void PushBackSelectButton();
 
   bool IsPlaying() const { return gameMode == GAME_MODE::PLAY; }
+  // The rule card waits for the player's tap: until play begins no stage's
+  // per-frame hooks change anything.
+  bool idle() const override { return gameMode == GAME_MODE::RULE; }
   // Life01 to Life05 by number; nothing for any other.
   eng::Object* LifeIcon(int number) const;
 
