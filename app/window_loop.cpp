@@ -124,6 +124,10 @@ int Runtime::run_window() {
   // Whether the last frame drew (something moves, so the next frame is due),
   // and whether events came since the last frame ran (the next one answers).
   bool drew = true, stirred = false;
+  // Set by a frame that built a new screen: the screen's first frame is drawn
+  // at once, not a frame's wait later, and the time it borrows is slept off
+  // after it.
+  bool built = false;
   const auto run_frame = [&](bool showing) {
     render->set_showing(showing);
     world_->frame(kFrame);
@@ -135,7 +139,7 @@ int Runtime::run_window() {
     const Uint64 now = SDL_GetPerformanceCounter();
     behind += std::min(slept + kLongestGap, static_cast<double>(now - last) / freq);
     last = now;
-    const bool owed = behind >= kFrame;
+    const bool owed = behind >= kFrame || built;
     if (owed) timings.begin(world_->scene_name());
     // The frames owed from before now run first, unseen, so that what the
     // player just did lands in the frame that answers it: the one shown.
@@ -155,10 +159,16 @@ int Runtime::run_window() {
       continue;
     }
     if (owed) {
+      const int scene = world_->scene_id();
       run_frame(true);
+      built = world_->scene_id() != scene;
       drew = renderer->draw_calls() > 0;
       stirred = false;
       timings.end(world_->scene_name(), drew);
+      if (built) {
+        slept = 0;
+        continue;
+      }
     }
     // Asleep until the next frame that may change anything is owed, or the
     // player does something. A frame that changes nothing would draw
