@@ -512,8 +512,8 @@ void Renderer::present() {
     log::error(std::string("cannot show the frame: ") + SDL_GetError());
     return;
   }
-  // The window's pixels went with its size since the frame was drawn; the
-  // next frame is drawn whole into the new ones.
+  // What was drawn is no longer what the window holds (its pixels went with
+  // its size, or were lost): the next frame is drawn whole into them.
   if (invalid_) return;
   if (surface_->pixels == window->pixels) {
     if (unshown_whole_)
